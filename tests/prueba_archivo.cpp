@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ArchivoPrueba.h"
+
+namespace {
+std::int64_t HoraFija = 0;
+std::int64_t LeerHoraFija() { return HoraFija; }
+} // namespace
+
+class PruebaArchivo : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_carpeta;
+
+    std::string Ruta(const char *nombre) const { return m_carpeta.filePath(nombre).toStdString(); }
+
+private slots:
+    void init() { HoraCalendario = LeerHoraFija; }
+    void cleanup() { RutaArchivoPalabras = NombreArchivoPalabras; }
+
+    void generador_data()
+    {
+        QTest::addColumn<qint64>("semilla");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<int>("indice");
+        QTest::newRow("0") << qint64(0) << 0 << 0;
+        QTest::newRow("1") << qint64(1) << 346 << 346;
+        QTest::newRow("1000") << qint64(1000) << 346000 << 3276;
+        QTest::newRow("1800000000") << qint64(1800000000) << 29750470 << 2756;
+    }
+    void generador()
+    {
+        QFETCH(qint64, semilla);
+        QFETCH(int, valor);
+        QFETCH(int, indice);
+        SembrarAleatorio(static_cast<std::uint32_t>(semilla));
+        QCOMPARE(Aleatorio(), valor);
+        HoraFija = semilla;
+        QCOMPARE(SorteoRegistro(), indice);
+    }
+
+    void mismoSegundoMismoRegistro()
+    {
+        HoraFija = 1800000000;
+        const auto primero = SorteoRegistro();
+        QCOMPARE(SorteoRegistro(), primero);
+        HoraFija = 1800000001;
+        QVERIFY(SorteoRegistro() != primero);
+    }
+
+    void leeRegistro_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("recortar");
+        QTest::addColumn<bool>("leido");
+        QTest::addColumn<QByteArray>("palabra");
+        QTest::addColumn<QByteArray>("definicion");
+        QTest::newRow("primero") << 0 << 0 << true << QByteArray("PRIMERO") << QByteArray("uno");
+        QTest::newRow("ultimo") << 3645 << 0 << true << QByteArray("ULTIMO") << QByteArray("fin");
+        QTest::newRow("ultimo cortado un byte") << 3645 << 1 << false << QByteArray() << QByteArray();
+        QTest::newRow("penultimo de un archivo cortado")
+            << 3644 << 1 << true << QByteArray("PENULTIMO") << QByteArray("");
+        QTest::newRow("campos sin ceros")
+            << 7 << 0 << true << QByteArray(16, 'W') << QByteArray(255, 'd');
+        QTest::newRow("palabra de quince") << 8 << 0 << true << QByteArray("ABCDEFGHIJKLMNO")
+                                           << QByteArray("z");
+    }
+    void leeRegistro()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, recortar);
+        QFETCH(bool, leido);
+        QFETCH(QByteArray, palabra);
+        QFETCH(QByteArray, definicion);
+
+        const std::map<std::size_t, std::string> especiales = {
+            {0, Registro("PRIMERO", "uno")},
+            {7, std::string(16, 'W') + std::string(255, 'd') + "SIGUIENTE"},
+            {8, Registro("ABCDEFGHIJKLMNO", "z")},
+            {3644, Registro("PENULTIMO", "")},
+            {3645, Registro("ULTIMO", "fin")},
+        };
+        RutaArchivoPalabras = Ruta("palabras.dat");
+        EscribirArchivoPrueba(RutaArchivoPalabras, 3646, especiales, static_cast<std::size_t>(recortar));
+
+        RegistroPalabra registro;
+        QCOMPARE(LeerRegistro(indice, registro), leido);
+        if (leido) {
+            QCOMPARE(QByteArray::fromStdString(PalabraDe(registro)), palabra);
+            QCOMPARE(QByteArray::fromStdString(DefinicionDe(registro)), definicion);
+        }
+    }
+
+    void fallaSinArchivoLegible_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("no existe") << "no existe";
+        QTest::newRow("carpeta") << "carpeta";
+        QTest::newRow("vacio") << "vacio";
+        QTest::newRow("menos de un registro") << "corto";
+    }
+    void fallaSinArchivoLegible()
+    {
+        QFETCH(QString, caso);
+        const QString ruta = m_carpeta.filePath(caso);
+        if (caso == "carpeta")
+            QVERIFY(QDir().mkpath(ruta));
+        else if (caso == "vacio")
+            EscribirArchivoPrueba(ruta.toStdString(), 0);
+        else if (caso == "corto")
+            EscribirArchivoPrueba(ruta.toStdString(), 1, {}, 1);
+        RutaArchivoPalabras = ruta.toStdString();
+
+        RegistroPalabra registro;
+        QVERIFY(!LeerRegistro(0, registro));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaArchivo)
+#include "prueba_archivo.moc"

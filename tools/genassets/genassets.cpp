@@ -1,0 +1,1213 @@
+// Generates every picture, sound and the help document in assets/.
+// Output must be byte-identical from run to run: fixed seeds, no time
+// stamps, the font is read from a fixed file instead of the font database.
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRawFont>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const char *const kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+
+bool g_failed = false;
+
+void fail(const QString &msg)
+{
+    std::fprintf(stderr, "genassets: %s\n", qPrintable(msg));
+    g_failed = true;
+}
+
+// ---------------------------------------------------------------- utilities
+
+// SplitMix64: tiny, fast and identical on every platform.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        m_state += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+
+private:
+    std::uint64_t m_state;
+};
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double smoothstep(double e0, double e1, double x)
+{
+    const double t = clamp01((x - e0) / (e1 - e0));
+    return t * t * (3.0 - 2.0 * t);
+}
+double mix(double a, double b, double t) { return a + (b - a) * t; }
+
+struct Rgb {
+    double r, g, b;
+};
+Rgb mixRgb(const Rgb &a, const Rgb &b, double t)
+{
+    return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t)};
+}
+Rgb scaleRgb(const Rgb &a, double f) { return {a.r * f, a.g * f, a.b * f}; }
+Rgb hexRgb(unsigned v) { return {double((v >> 16) & 0xff), double((v >> 8) & 0xff), double(v & 0xff)}; }
+int to8(double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); }
+QRgb toQRgb(const Rgb &c) { return qRgb(to8(c.r), to8(c.g), to8(c.b)); }
+
+bool savePng(const QImage &img, const QString &path)
+{
+    if (!img.save(path, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+// Exact Euclidean distance transform (Felzenszwalb & Huttenlocher), squared
+// distances to the nearest "site" cell.
+void edt1d(const std::vector<double> &f, std::vector<double> &d, int n)
+{
+    std::vector<int> v(size_t(n), 0);
+    std::vector<double> z(size_t(n) + 1, 0.0);
+    auto inter = [&](int q, int p) {
+        return ((f[size_t(q)] + double(q) * q) - (f[size_t(p)] + double(p) * p)) / (2.0 * q - 2.0 * p);
+    };
+    int k = 0;
+    z[0] = -1e300;
+    z[1] = 1e300;
+    for (int q = 1; q < n; ++q) {
+        double s = inter(q, v[size_t(k)]);
+        while (s <= z[size_t(k)]) {
+            --k;
+            s = inter(q, v[size_t(k)]);
+        }
+        ++k;
+        v[size_t(k)] = q;
+        z[size_t(k)] = s;
+        z[size_t(k) + 1] = 1e300;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[size_t(k) + 1] < q)
+            ++k;
+        const int p = v[size_t(k)];
+        d[size_t(q)] = double(q - p) * (q - p) + f[size_t(p)];
+    }
+}
+
+std::vector<double> distanceToSites(const std::vector<bool> &site, int w, int h)
+{
+    const double inf = 1e20;
+    std::vector<double> g(size_t(w) * size_t(h));
+    for (size_t i = 0; i < g.size(); ++i)
+        g[i] = site[i] ? 0.0 : inf;
+    std::vector<double> f(size_t(std::max(w, h))), d(size_t(std::max(w, h)));
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y)
+            f[size_t(y)] = g[size_t(y) * size_t(w) + size_t(x)];
+        edt1d(f, d, h);
+        for (int y = 0; y < h; ++y)
+            g[size_t(y) * size_t(w) + size_t(x)] = d[size_t(y)];
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            f[size_t(x)] = g[size_t(y) * size_t(w) + size_t(x)];
+        edt1d(f, d, w);
+        for (int x = 0; x < w; ++x)
+            g[size_t(y) * size_t(w) + size_t(x)] = std::sqrt(d[size_t(x)]);
+    }
+    return g;
+}
+
+// ---------------------------------------------------------------- palettes
+
+// Colours are handled premultiplied, in 0..255, as (r, g, b, a).
+using Vec4 = std::array<double, 4>;
+
+Vec4 toVec(QRgb c)
+{
+    const double a = qAlpha(c) / 255.0;
+    return {qRed(c) * a, qGreen(c) * a, qBlue(c) * a, double(qAlpha(c))};
+}
+QRgb fromVec(const Vec4 &v)
+{
+    const int a = to8(v[3]);
+    if (a == 0)
+        return qRgba(0, 0, 0, 0);
+    const double inv = 255.0 / v[3];
+    return qRgba(to8(v[0] * inv), to8(v[1] * inv), to8(v[2] * inv), a);
+}
+double dist2(const Vec4 &a, const Vec4 &b)
+{
+    // Green matters most to the eye, blue least.
+    static const std::array<double, 4> wt = {0.30, 0.59, 0.11, 0.5};
+    double s = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double d = a[size_t(i)] - b[size_t(i)];
+        s += wt[size_t(i)] * d * d;
+    }
+    return s;
+}
+
+struct HistEntry {
+    Vec4 v;
+    double w;
+};
+
+// Median cut followed by a few k-means passes; forced colours always stay
+// in the palette (and come first).
+std::vector<QRgb> buildPalette(const std::vector<QRgb> &pixels, int maxColors,
+                               const std::vector<QRgb> &forced)
+{
+    std::map<QRgb, int> hist;
+    for (QRgb p : pixels)
+        ++hist[qAlpha(p) == 0 ? qRgba(0, 0, 0, 0) : p];
+    std::vector<QRgb> palette = forced;
+    std::vector<HistEntry> entries;
+    for (const auto &[c, n] : hist) {
+        if (std::find(forced.begin(), forced.end(), c) != forced.end())
+            continue;
+        entries.push_back({toVec(c), double(n)});
+    }
+    const int free = maxColors - int(forced.size());
+    if (int(entries.size()) <= free) {
+        for (const HistEntry &e : entries)
+            palette.push_back(fromVec(e.v));
+        return palette;
+    }
+
+    struct Box {
+        std::vector<HistEntry> e;
+        double err = 0.0;
+        int axis = 0;
+    };
+    auto analyse = [](Box &b) {
+        double wsum = 0.0;
+        Vec4 mean{0, 0, 0, 0};
+        for (const HistEntry &e : b.e) {
+            wsum += e.w;
+            for (int i = 0; i < 4; ++i)
+                mean[size_t(i)] += e.v[size_t(i)] * e.w;
+        }
+        for (double &m : mean)
+            m /= wsum;
+        Vec4 var{0, 0, 0, 0};
+        for (const HistEntry &e : b.e)
+            for (int i = 0; i < 4; ++i) {
+                const double d = e.v[size_t(i)] - mean[size_t(i)];
+                var[size_t(i)] += d * d * e.w;
+            }
+        static const std::array<double, 4> wt = {0.30, 0.59, 0.11, 0.5};
+        b.err = 0.0;
+        b.axis = 0;
+        double best = -1.0;
+        for (int i = 0; i < 4; ++i) {
+            b.err += var[size_t(i)] * wt[size_t(i)];
+            if (var[size_t(i)] * wt[size_t(i)] > best) {
+                best = var[size_t(i)] * wt[size_t(i)];
+                b.axis = i;
+            }
+        }
+    };
+    std::vector<Box> boxes(1);
+    boxes[0].e = entries;
+    analyse(boxes[0]);
+    while (int(boxes.size()) < free) {
+        int pick = -1;
+        for (int i = 0; i < int(boxes.size()); ++i)
+            if (boxes[size_t(i)].e.size() > 1 && (pick < 0 || boxes[size_t(i)].err > boxes[size_t(pick)].err))
+                pick = i;
+        if (pick < 0)
+            break;
+        Box &b = boxes[size_t(pick)];
+        const int ax = b.axis;
+        std::sort(b.e.begin(), b.e.end(), [ax](const HistEntry &x, const HistEntry &y) {
+            if (x.v[size_t(ax)] != y.v[size_t(ax)])
+                return x.v[size_t(ax)] < y.v[size_t(ax)];
+            return x.v < y.v;
+        });
+        double total = 0.0;
+        for (const HistEntry &e : b.e)
+            total += e.w;
+        double acc = 0.0;
+        size_t cut = 1;
+        for (size_t i = 0; i + 1 < b.e.size(); ++i) {
+            acc += b.e[i].w;
+            cut = i + 1;
+            if (acc >= total / 2.0)
+                break;
+        }
+        Box nb;
+        nb.e.assign(b.e.begin() + std::ptrdiff_t(cut), b.e.end());
+        b.e.resize(cut);
+        analyse(b);
+        analyse(nb);
+        boxes.push_back(std::move(nb));
+    }
+    std::vector<Vec4> centres;
+    for (const Box &b : boxes) {
+        Vec4 m{0, 0, 0, 0};
+        double wsum = 0.0;
+        for (const HistEntry &e : b.e) {
+            wsum += e.w;
+            for (int i = 0; i < 4; ++i)
+                m[size_t(i)] += e.v[size_t(i)] * e.w;
+        }
+        for (double &x : m)
+            x /= wsum;
+        centres.push_back(m);
+    }
+    std::vector<Vec4> fixedVecs;
+    for (QRgb c : forced)
+        fixedVecs.push_back(toVec(c));
+    for (int iter = 0; iter < 8; ++iter) {
+        std::vector<Vec4> sum(centres.size(), Vec4{0, 0, 0, 0});
+        std::vector<double> wsum(centres.size(), 0.0);
+        for (const HistEntry &e : entries) {
+            double best = 1e300;
+            int bi = -1;
+            for (const Vec4 &f : fixedVecs)
+                best = std::min(best, dist2(e.v, f));
+            for (size_t i = 0; i < centres.size(); ++i) {
+                const double d = dist2(e.v, centres[i]);
+                if (d < best) {
+                    best = d;
+                    bi = int(i);
+                }
+            }
+            if (bi < 0)
+                continue;
+            wsum[size_t(bi)] += e.w;
+            for (int k = 0; k < 4; ++k)
+                sum[size_t(bi)][size_t(k)] += e.v[size_t(k)] * e.w;
+        }
+        for (size_t i = 0; i < centres.size(); ++i)
+            if (wsum[i] > 0.0)
+                for (int k = 0; k < 4; ++k)
+                    centres[i][size_t(k)] = sum[i][size_t(k)] / wsum[i];
+    }
+    for (const Vec4 &c : centres) {
+        const QRgb q = fromVec(c);
+        if (std::find(palette.begin(), palette.end(), q) == palette.end())
+            palette.push_back(q);
+    }
+    return palette;
+}
+
+// Maps an ARGB32 image onto the palette. Floyd-Steinberg error diffusion
+// (serpentine) runs only between pixels of the same region; region < 0 means
+// "map exactly, never dither" (used for mask cells and flat white).
+QImage quantise(const QImage &srcIn, const std::vector<QRgb> &palette, bool dither,
+                const std::vector<int> *region = nullptr)
+{
+    const QImage src = srcIn.convertToFormat(QImage::Format_ARGB32);
+    const int w = src.width();
+    const int h = src.height();
+    std::vector<Vec4> pal;
+    for (QRgb c : palette)
+        pal.push_back(toVec(c));
+    QImage out(w, h, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (QRgb c : palette)
+        table.append(c);
+    out.setColorTable(table);
+    std::vector<Vec4> err(size_t(w) * size_t(h), Vec4{0, 0, 0, 0});
+    auto regionAt = [&](int x, int y) { return region ? (*region)[size_t(y) * size_t(w) + size_t(x)] : 0; };
+    for (int y = 0; y < h; ++y) {
+        const bool ltr = (y % 2) == 0;
+        const QRgb *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        uchar *o = out.scanLine(y);
+        for (int i = 0; i < w; ++i) {
+            const int x = ltr ? i : w - 1 - i;
+            const int reg = regionAt(x, y);
+            Vec4 want = toVec(line[x]);
+            if (dither && reg >= 0)
+                for (int k = 0; k < 4; ++k)
+                    want[size_t(k)] = std::clamp(want[size_t(k)] + err[size_t(y) * size_t(w) + size_t(x)][size_t(k)],
+                                                 0.0, 255.0);
+            int best = 0;
+            double bd = 1e300;
+            for (size_t p = 0; p < pal.size(); ++p) {
+                const double d = dist2(want, pal[p]);
+                if (d < bd) {
+                    bd = d;
+                    best = int(p);
+                }
+            }
+            o[x] = uchar(best);
+            if (!dither || reg < 0)
+                continue;
+            Vec4 e;
+            for (int k = 0; k < 4; ++k)
+                e[size_t(k)] = want[size_t(k)] - pal[size_t(best)][size_t(k)];
+            const int dx = ltr ? 1 : -1;
+            auto push = [&](int px, int py, double f) {
+                if (px < 0 || px >= w || py >= h || regionAt(px, py) != reg)
+                    return;
+                Vec4 &t = err[size_t(py) * size_t(w) + size_t(px)];
+                for (int k = 0; k < 4; ++k)
+                    t[size_t(k)] += e[size_t(k)] * f;
+            };
+            push(x + dx, y, 7.0 / 16.0);
+            push(x - dx, y + 1, 3.0 / 16.0);
+            push(x, y + 1, 5.0 / 16.0);
+            push(x + dx, y + 1, 1.0 / 16.0);
+        }
+    }
+    return out;
+}
+
+std::vector<QRgb> pixelsOf(const QImage &img)
+{
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QRgb> px;
+    px.reserve(size_t(a.width()) * size_t(a.height()));
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        px.insert(px.end(), line, line + a.width());
+    }
+    return px;
+}
+
+QImage toIndexed(const QImage &img, int maxColors, bool dither)
+{
+    return quantise(img, buildPalette(pixelsOf(img), maxColors, {}), dither);
+}
+
+// ---------------------------------------------------------------- font
+
+QPainterPath glyphPath(const QRawFont &font, QChar ch)
+{
+    const QList<quint32> idx = font.glyphIndexesForString(QString(ch));
+    if (idx.isEmpty() || idx[0] == 0) {
+        fail(QStringLiteral("glyph missing for %1").arg(ch));
+        return {};
+    }
+    QPainterPath p = font.pathForGlyph(idx[0]);
+    p.setFillRule(Qt::WindingFill);
+    return p;
+}
+
+// Scales a path so that its bounding box fills the rectangle exactly.
+QPainterPath fitPath(const QPainterPath &p, const QRectF &r)
+{
+    const QRectF b = p.boundingRect();
+    QTransform t;
+    t.translate(r.left(), r.top());
+    t.scale(r.width() / b.width(), r.height() / b.height());
+    t.translate(-b.left(), -b.top());
+    return t.map(p);
+}
+
+// Keeps the proportions; centres the path inside the rectangle.
+QPainterPath fitPathUniform(const QPainterPath &p, const QRectF &r)
+{
+    const QRectF b = p.boundingRect();
+    const double s = std::min(r.width() / b.width(), r.height() / b.height());
+    QTransform t;
+    t.translate(r.center().x(), r.center().y());
+    t.scale(s, s);
+    t.translate(-b.center().x(), -b.center().y());
+    return t.map(p);
+}
+
+// ---------------------------------------------------------------- background
+
+// Smooth value noise on a lattice, tileable is not needed.
+class ValueNoise {
+public:
+    ValueNoise(int cols, int rows, std::uint64_t seed) : m_cols(cols), m_rows(rows)
+    {
+        Rng rng(seed);
+        m_v.resize(size_t(cols + 1) * size_t(rows + 1));
+        for (double &v : m_v)
+            v = rng.uniform() * 2.0 - 1.0;
+    }
+    // u, v in 0..1
+    double at(double u, double v) const
+    {
+        const double x = u * m_cols;
+        const double y = v * m_rows;
+        const int x0 = std::clamp(int(std::floor(x)), 0, m_cols - 1);
+        const int y0 = std::clamp(int(std::floor(y)), 0, m_rows - 1);
+        const double fx = smoothstep(0.0, 1.0, x - x0);
+        const double fy = smoothstep(0.0, 1.0, y - y0);
+        auto g = [this](int cx, int cy) { return m_v[size_t(cy) * size_t(m_cols + 1) + size_t(cx)]; };
+        return mix(mix(g(x0, y0), g(x0 + 1, y0), fx), mix(g(x0, y0 + 1), g(x0 + 1, y0 + 1), fx), fy);
+    }
+
+private:
+    int m_cols, m_rows;
+    std::vector<double> m_v;
+};
+
+// Signed distance to a rounded box centred at (cx, cy).
+double sdRoundBox(double px, double py, double cx, double cy, double hw, double hh, double r)
+{
+    const double qx = std::abs(px - cx) - (hw - r);
+    const double qy = std::abs(py - cy) - (hh - r);
+    const double ox = std::max(qx, 0.0);
+    const double oy = std::max(qy, 0.0);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+QImage makeBackground()
+{
+    const int W = 550;
+    const int H = 450;
+    QImage img(W, H, QImage::Format_ARGB32);
+    const ValueNoise broad(7, 6, 11);
+    const ValueNoise mid(40, 34, 12);
+    const ValueNoise fibre(14, 300, 13); // stretched: soft horizontal fibres
+    Rng grain(14);
+
+    // Sky-blue paper, light at the top where the text sits, deeper below
+    // where the golden keys need contrast.
+    const Rgb top = hexRgb(0xf1f6fb);
+    const Rgb midC = hexRgb(0xcfe0ef);
+    const Rgb bottom = hexRgb(0x87abcd);
+
+    // Key tray, in picture coordinates (window + 8, 13).
+    const double trayL = 52 + 8, trayR = 488 + 8, trayT = 239 + 13, trayB = 407 + 13;
+    const double tcx = (trayL + trayR) / 2, tcy = (trayT + trayB) / 2;
+    const double thw = (trayR - trayL) / 2, thh = (trayB - trayT) / 2;
+    const double trad = 18.0;
+
+    for (int y = 0; y < H; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const double v = (y + 0.5) / H;
+        for (int x = 0; x < W; ++x) {
+            const double u = (x + 0.5) / W;
+            const double t = smoothstep(0.05, 1.0, v + 0.04 * broad.at(u, v));
+            Rgb c = t < 0.45 ? mixRgb(top, midC, t / 0.45) : mixRgb(midC, bottom, (t - 0.45) / 0.55);
+            // Soft light from the upper left, gentle vignette.
+            const double dl = std::hypot(u - 0.2, v - 0.05);
+            c = mixRgb(c, Rgb{255, 255, 255}, 0.10 * (1.0 - smoothstep(0.0, 0.7, dl)));
+            const double dv = std::hypot(u - 0.5, (v - 0.5) * 1.1);
+            c = scaleRgb(c, 1.0 - 0.10 * smoothstep(0.45, 0.85, dv));
+
+            // Paper texture: mottling, fibres, fine grain.
+            double tex = 0.018 * mid.at(u, v) + 0.014 * fibre.at(u, v) + 0.010 * (grain.uniform() - 0.5);
+
+            // Recessed tray behind the keyboard.
+            const double px = x + 0.5, py = y + 0.5;
+            const double sd = sdRoundBox(px, py, tcx, tcy, thw, thh, trad);
+            const double inside = 1.0 - smoothstep(-0.5, 0.5, sd);
+            if (inside > 0.0) {
+                // Inner shadow along the upper-left inside edge.
+                const double sdShift = sdRoundBox(px - 2.5, py - 3.5, tcx, tcy, thw, thh, trad);
+                const double shadow = smoothstep(-7.0, 1.0, sdShift) * 0.22;
+                const double floorTone = 0.84 - 0.05 * smoothstep(trayT, trayB, py);
+                Rgb tc = scaleRgb(c, floorTone * (1.0 - shadow));
+                tc = mixRgb(tc, hexRgb(0x3d6890), 0.10);
+                c = mixRgb(c, tc, inside);
+                tex *= 0.8;
+            }
+            // Light rim just outside the lower-right edge of the tray.
+            const double rim = (1.0 - smoothstep(0.0, 1.6, std::abs(sd - 0.8))) *
+                               clamp01(((px - tcx) / thw + (py - tcy) / thh) * 0.9);
+            c = mixRgb(c, Rgb{255, 255, 255}, 0.35 * rim);
+            // Thin dark line just inside the upper-left edge.
+            const double rimDark = (1.0 - smoothstep(0.0, 1.2, std::abs(sd + 0.6))) *
+                                   clamp01(-((px - tcx) / thw + (py - tcy) / thh) * 0.9);
+            c = scaleRgb(c, 1.0 - 0.18 * rimDark);
+
+            c = scaleRgb(c, 1.0 + tex);
+            line[x] = toQRgb(c);
+        }
+    }
+    return img;
+}
+
+// ---------------------------------------------------------------- keys
+
+struct KeySpec {
+    QChar ch;
+    const char *name;
+    int w;
+};
+
+enum class KeyState { Normal, Pressed, Disabled };
+
+constexpr int kKeyH = 38;
+
+// Renders cells 1..3 and the mask for one key. Shading is computed on a
+// supersampled height field (rounded bevel from a distance transform), lit
+// from the upper left; the mask is the shape thresholded at half coverage.
+QImage makeKeyStrip(const QRawFont &font, const KeySpec &spec, std::vector<int> &region)
+{
+    const int w = spec.w;
+    const int S = 8;
+    const int W = w * S;
+    const int H = kKeyH * S;
+    const double grow = 0.5;  // widening of the outline, in pixels
+    const double bevel = 2.3; // bevel width, in pixels
+
+    const QPainterPath base = glyphPath(font, spec.ch);
+    const QPainterPath shape =
+        fitPath(base, QRectF(1.0 + grow, 1.0 + grow, w - 2.0 - 2.0 * grow, kKeyH - 2.0 - 2.0 * grow));
+
+    QImage cov(W, H, QImage::Format_ARGB32_Premultiplied);
+    cov.fill(Qt::transparent);
+    {
+        QPainter p(&cov);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(S, S);
+        p.fillPath(shape, Qt::black);
+    }
+    std::vector<bool> in0(size_t(W) * size_t(H)), out0(size_t(W) * size_t(H));
+    for (int y = 0; y < H; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(cov.constScanLine(y));
+        for (int x = 0; x < W; ++x) {
+            const bool in = qAlpha(line[x]) >= 128;
+            in0[size_t(y) * size_t(W) + size_t(x)] = in;
+            out0[size_t(y) * size_t(W) + size_t(x)] = !in;
+        }
+    }
+    const std::vector<double> toIn = distanceToSites(in0, W, H);
+    const std::vector<double> toOut = distanceToSites(out0, W, H);
+    // Depth below the (grown) outline in pixels; > 0 means inside the shape.
+    std::vector<double> depth(size_t(W) * size_t(H));
+    for (size_t i = 0; i < depth.size(); ++i) {
+        const double sd = in0[i] ? -(toOut[i] - 0.5) : (toIn[i] - 0.5);
+        depth[i] = (grow * S - sd) / S;
+    }
+
+    std::vector<bool> mask(size_t(w) * size_t(kKeyH));
+    for (int y = 0; y < kKeyH; ++y)
+        for (int x = 0; x < w; ++x) {
+            int n = 0;
+            for (int sy = 0; sy < S; ++sy)
+                for (int sx = 0; sx < S; ++sx)
+                    n += depth[size_t(y * S + sy) * size_t(W) + size_t(x * S + sx)] > 0.0 ? 1 : 0;
+            mask[size_t(y) * size_t(w) + size_t(x)] = n * 2 >= S * S;
+        }
+
+    std::vector<double> height(depth.size());
+    for (size_t i = 0; i < depth.size(); ++i) {
+        const double t = clamp01(depth[i] / bevel);
+        height[i] = 0.62 * bevel * (1.0 - (1.0 - t) * (1.0 - t));
+    }
+
+    auto shade = [&](KeyState st, int hx, int hy) -> Rgb {
+        const size_t i = size_t(hy) * size_t(W) + size_t(hx);
+        const double yv = (hy + 0.5) / H;
+        if (st == KeyState::Disabled) {
+            return mixRgb(hexRgb(0xe2e2df), hexRgb(0xb9bab7), yv);
+        }
+        auto hAt = [&](int x, int y) {
+            x = std::clamp(x, 0, W - 1);
+            y = std::clamp(y, 0, H - 1);
+            return height[size_t(y) * size_t(W) + size_t(x)];
+        };
+        // Gradient in pixel units (samples are 1/S apart).
+        const double gx = (hAt(hx + 1, hy) - hAt(hx - 1, hy)) * S / 2.0;
+        const double gy = (hAt(hx, hy + 1) - hAt(hx, hy - 1)) * S / 2.0;
+        double nx = -gx, ny = -gy, nz = 1.0;
+        const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+        nx /= nl;
+        ny /= nl;
+        nz /= nl;
+        double lx = -0.55, ly = -0.72, lz = 0.95;
+        if (st == KeyState::Pressed) {
+            lx = -lx;
+            ly = -ly;
+        }
+        const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
+        lx /= ll;
+        ly /= ll;
+        lz /= ll;
+        const double f = std::max(0.0, nx * lx + ny * ly + nz * lz) / lz;
+
+        Rgb c = st == KeyState::Normal ? mixRgb(hexRgb(0xfff6d2), hexRgb(0xf3bd4b), smoothstep(0.0, 1.0, yv))
+                                       : mixRgb(hexRgb(0xf0dca6), hexRgb(0xd99a2b), smoothstep(0.0, 1.0, yv));
+        if (st == KeyState::Normal) {
+            // Glossy band across the upper part.
+            c = mixRgb(c, Rgb{255, 255, 250}, 0.25 * (1.0 - smoothstep(0.15, 0.45, yv)));
+        }
+        if (f >= 1.0)
+            c = mixRgb(c, Rgb{255, 253, 240}, clamp01((f - 1.0) * 0.9));
+        else
+            c = mixRgb(scaleRgb(c, 0.58) , c, f);
+        // Deep edge darkening gives the piece a crisp outline.
+        const double edge = 1.0 - smoothstep(0.0, 0.9, depth[i]);
+        c = mixRgb(c, st == KeyState::Normal ? hexRgb(0x9a5a10) : hexRgb(0x7a4508), 0.35 * edge * (f < 1.0 ? 1.0 : 0.3));
+        // Blinn specular highlight.
+        double hx3 = lx, hy3 = ly, hz3 = lz + 1.0;
+        const double hl = std::sqrt(hx3 * hx3 + hy3 * hy3 + hz3 * hz3);
+        hx3 /= hl;
+        hy3 /= hl;
+        hz3 /= hl;
+        const double spec = std::pow(std::max(0.0, nx * hx3 + ny * hy3 + nz * hz3), 60.0);
+        if (st == KeyState::Normal)
+            c = mixRgb(c, Rgb{255, 255, 255}, 0.55 * spec);
+        return c;
+    };
+
+    QImage strip(6 * w, kKeyH, QImage::Format_ARGB32);
+    strip.fill(qRgb(255, 255, 255));
+    region.assign(size_t(6 * w) * size_t(kKeyH), -1);
+    const KeyState states[3] = {KeyState::Normal, KeyState::Pressed, KeyState::Disabled};
+    for (int cell = 0; cell < 3; ++cell) {
+        for (int y = 0; y < kKeyH; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (!mask[size_t(y) * size_t(w) + size_t(x)])
+                    continue;
+                double r = 0, g = 0, b = 0;
+                int n = 0;
+                for (int sy = 0; sy < S; ++sy)
+                    for (int sx = 0; sx < S; ++sx) {
+                        const int hx = x * S + sx, hy = y * S + sy;
+                        if (depth[size_t(hy) * size_t(W) + size_t(hx)] <= 0.0)
+                            continue;
+                        const Rgb c = shade(states[cell], hx, hy);
+                        r += c.r;
+                        g += c.g;
+                        b += c.b;
+                        ++n;
+                    }
+                Rgb c{r / n, g / n, b / n};
+                if (states[cell] == KeyState::Disabled) {
+                    // Flat, with a one-pixel darker outline so the shape reads.
+                    auto inMask = [&](int xx, int yy) {
+                        return xx >= 0 && yy >= 0 && xx < w && yy < kKeyH && mask[size_t(yy) * size_t(w) + size_t(xx)];
+                    };
+                    if (!inMask(x - 1, y) || !inMask(x + 1, y) || !inMask(x, y - 1) || !inMask(x, y + 1))
+                        c = hexRgb(0x9a9b98);
+                }
+                strip.setPixel(cell * w + x, y, toQRgb(c));
+                region[size_t(y) * size_t(6 * w) + size_t(cell * w + x)] = cell;
+            }
+        }
+    }
+    for (int cell = 3; cell < 6; ++cell)
+        for (int y = 0; y < kKeyH; ++y)
+            for (int x = 0; x < w; ++x)
+                strip.setPixel(cell * w + x, y, mask[size_t(y) * size_t(w) + size_t(x)] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return strip;
+}
+
+// ---------------------------------------------------------------- help glyph
+
+void drawHelpButton(QPainter &p, const QRawFont &font, double ox, bool enabled)
+{
+    const QPointF c(ox + 8.0, 8.0);
+    // Soft drop shadow.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 45));
+    p.drawEllipse(QPointF(c.x() + 0.4, c.y() + 0.7), 7.4, 7.4);
+    QRadialGradient g(QPointF(c.x() - 2.5, c.y() - 3.0), 10.0);
+    if (enabled) {
+        g.setColorAt(0.0, QColor(0x7d, 0xb4, 0xf5));
+        g.setColorAt(0.55, QColor(0x2f, 0x6f, 0xd0));
+        g.setColorAt(1.0, QColor(0x1a, 0x3f, 0x8a));
+    } else {
+        g.setColorAt(0.0, QColor(0xdc, 0xdc, 0xdc));
+        g.setColorAt(0.55, QColor(0xb0, 0xb0, 0xb0));
+        g.setColorAt(1.0, QColor(0x8a, 0x8a, 0x8a));
+    }
+    p.setBrush(g);
+    p.setPen(QPen(enabled ? QColor(0x15, 0x32, 0x6e) : QColor(0x7a, 0x7a, 0x7a), 0.9));
+    p.drawEllipse(c, 7.0, 7.0);
+
+    QPainterPath q = fitPathUniform(glyphPath(font, QLatin1Char('?')), QRectF(ox + 4.6, 2.9, 6.8, 10.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? QColor(0x0e, 0x24, 0x55, 190) : QColor(0x60, 0x60, 0x60, 150));
+    p.drawPath(q.translated(0.5, 0.7));
+    p.setBrush(enabled ? QColor(0xff, 0xd8, 0x2e) : QColor(0xf2, 0xf2, 0xf2));
+    p.drawPath(q);
+}
+
+QImage makeHelpGlyph(const QRawFont &font)
+{
+    const int S = 4; // draw big, then average down for clean edges
+    QImage big(32 * S, 16 * S, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(S, S);
+        drawHelpButton(p, font, 0.0, true);
+        drawHelpButton(p, font, 16.0, false);
+    }
+    const QImage small = big.scaled(32, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return quantise(small, buildPalette(pixelsOf(small), 16, {qRgba(0, 0, 0, 0)}), false);
+}
+
+// ---------------------------------------------------------------- icon
+
+QImage makeIcon(const QRawFont &font, int size)
+{
+    const int S = size < 64 ? 8 : 2;
+    const double n = size;
+    QImage big(size * S, size * S, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(S, S);
+        const double m = size <= 16 ? 0.5 : n * 0.05;
+        const QRectF tile(m, m, n - 2 * m, n - 2 * m - (size <= 16 ? 0.0 : n * 0.02));
+        const double rad = n * 0.2;
+        if (size > 16) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 60));
+            p.drawRoundedRect(tile.translated(0, n * 0.025), rad, rad);
+        }
+        QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+        g.setColorAt(0.0, QColor(0x5b, 0x97, 0xdc));
+        g.setColorAt(1.0, QColor(0x1c, 0x4a, 0x8c));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(0x12, 0x32, 0x66), std::max(0.8, n / 48.0)));
+        p.drawRoundedRect(tile, rad, rad);
+        if (size >= 32) {
+            // Gloss on the upper half.
+            QPainterPath gloss;
+            const QRectF gr = tile.adjusted(n * 0.04, n * 0.04, -n * 0.04, -tile.height() * 0.5);
+            gloss.addRoundedRect(gr, rad * 0.8, rad * 0.8);
+            QLinearGradient gg(gr.topLeft(), gr.bottomLeft());
+            gg.setColorAt(0.0, QColor(255, 255, 255, 70));
+            gg.setColorAt(1.0, QColor(255, 255, 255, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(gg);
+            p.drawPath(gloss);
+        }
+
+        const bool dashes = size >= 48;
+        const QRectF letterBox = dashes ? QRectF(n * 0.22, n * 0.12, n * 0.56, n * 0.60)
+                                        : QRectF(n * 0.17, n * 0.13, n * 0.66, n * 0.72);
+        const QPainterPath letter = fitPathUniform(glyphPath(font, QChar(0x00D1)), letterBox);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x0a, 0x1e, 0x45, 150));
+        p.drawPath(letter.translated(n * 0.012, n * 0.022));
+        QLinearGradient lg(letterBox.topLeft(), letterBox.bottomLeft());
+        lg.setColorAt(0.0, QColor(0xff, 0xf6, 0xd2));
+        lg.setColorAt(1.0, QColor(0xf3, 0xbd, 0x4b));
+        p.setBrush(lg);
+        if (size >= 32)
+            p.setPen(QPen(QColor(0x8a, 0x50, 0x0c), n / 64.0));
+        p.drawPath(letter);
+        if (dashes) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xff, 0xf0, 0xc0));
+            const double dw = n * 0.15, gap = n * 0.05, dh = std::max(1.5, n * 0.04);
+            const double x0 = (n - (3 * dw + 2 * gap)) / 2.0;
+            for (int i = 0; i < 3; ++i)
+                p.drawRoundedRect(QRectF(x0 + i * (dw + gap), n * 0.79, dw, dh), dh / 2, dh / 2);
+        }
+    }
+    QImage img = big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    if (size == 32)
+        return quantise(img, buildPalette(pixelsOf(img), 16, {qRgba(0, 0, 0, 0)}), false);
+    return img;
+}
+
+// ---------------------------------------------------------------- sounds
+
+bool writeWav(const QString &path, int rate, const std::vector<double> &signal, std::uint64_t seed)
+{
+    // Normalised float samples; scale to 8-bit unsigned with a light
+    // triangular dither that fades out with the signal, so silence stays 128.
+    std::vector<double> envelope(signal.size(), 0.0);
+    const int win = rate / 200;
+    double acc = 0.0;
+    std::vector<double> absPrefix(signal.size() + 1, 0.0);
+    for (size_t i = 0; i < signal.size(); ++i)
+        absPrefix[i + 1] = absPrefix[i] + std::abs(signal[i]);
+    for (size_t i = 0; i < signal.size(); ++i) {
+        const size_t a = i >= size_t(win) ? i - size_t(win) : 0;
+        const size_t b = std::min(signal.size(), i + size_t(win));
+        acc = (absPrefix[b] - absPrefix[a]) / double(b - a);
+        envelope[i] = acc;
+    }
+    Rng rng(seed);
+    QByteArray data;
+    data.reserve(qsizetype(signal.size()));
+    for (size_t i = 0; i < signal.size(); ++i) {
+        const double d = (rng.uniform() - rng.uniform()) * std::min(1.0, envelope[i] * 40.0);
+        const int v = int(std::lround(128.0 + signal[i] * 127.0 + d));
+        data.append(char(std::clamp(v, 0, 255)));
+    }
+    if (data.size() % 2)
+        data.append(char(128)); // keep the chunk even, no pad byte needed
+
+    auto le32 = [](QByteArray &b, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto le16 = [](QByteArray &b, std::uint16_t v) {
+        b.append(char(v & 0xff));
+        b.append(char((v >> 8) & 0xff));
+    };
+    QByteArray out;
+    out.append("RIFF");
+    le32(out, std::uint32_t(36 + data.size()));
+    out.append("WAVE");
+    out.append("fmt ");
+    le32(out, 16);
+    le16(out, 1); // PCM
+    le16(out, 1); // mono
+    le32(out, std::uint32_t(rate));
+    le32(out, std::uint32_t(rate)); // bytes per second
+    le16(out, 1);                   // block align
+    le16(out, 8);                   // bits per sample
+    out.append("data");
+    le32(out, std::uint32_t(data.size()));
+    out.append(data);
+
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void normalise(std::vector<double> &s, double peak)
+{
+    double m = 0.0;
+    for (double v : s)
+        m = std::max(m, std::abs(v));
+    if (m > 0.0)
+        for (double &v : s)
+            v *= peak / m;
+}
+
+// Raised-cosine fade in over the first `in` samples and out over the last `out`.
+void fadeEdges(std::vector<double> &s, int in, int out)
+{
+    const int n = int(s.size());
+    for (int i = 0; i < in && i < n; ++i)
+        s[size_t(i)] *= 0.5 - 0.5 * std::cos(kPi * i / in);
+    for (int i = 0; i < out && i < n; ++i)
+        s[size_t(n - 1 - i)] *= 0.5 - 0.5 * std::cos(kPi * i / out);
+}
+
+// A muted wooden "tock": two damped modes, a falling pitch and a breath of
+// filtered noise for the attack.
+std::vector<double> synthKlik()
+{
+    const int rate = 44100;
+    const int n = 3528; // 0.08 s
+    std::vector<double> s(static_cast<size_t>(n), 0.0);
+    Rng rng(21);
+    double ph1 = 0, ph2 = 0, lp = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        const double f1 = 430.0 + 160.0 * std::exp(-t / 0.012);
+        ph1 += 2 * kPi * f1 / rate;
+        ph2 += 2 * kPi * 1240.0 / rate;
+        const double body = std::sin(ph1) * std::exp(-t / 0.022);
+        const double knock = 0.35 * std::sin(ph2) * std::exp(-t / 0.006);
+        lp += 0.25 * ((rng.uniform() * 2 - 1) - lp);
+        const double noise = 0.5 * lp * std::exp(-t / 0.0025);
+        s[size_t(i)] = body + knock + noise;
+    }
+    fadeEdges(s, 44, 441);
+    normalise(s, 0.55);
+    return s;
+}
+
+// One struck chime: slightly stretched partials, higher ones decay faster.
+void addChime(std::vector<double> &s, int rate, double start, double freq, double amp)
+{
+    static const double ratio[] = {1.0, 2.005, 3.01, 4.17, 5.43};
+    static const double gain[] = {1.0, 0.42, 0.16, 0.09, 0.04};
+    static const double decay[] = {0.30, 0.20, 0.11, 0.07, 0.05};
+    const int i0 = int(std::lround(start * rate));
+    for (int i = i0; i < int(s.size()); ++i) {
+        const double t = double(i - i0) / rate;
+        const double attack = std::min(1.0, t / 0.003);
+        double v = 0.0;
+        for (int k = 0; k < 5; ++k) {
+            const double f = freq * ratio[k];
+            if (f > rate * 0.45)
+                continue;
+            v += gain[k] * std::exp(-t / decay[k]) * std::sin(2 * kPi * f * t);
+        }
+        // A slow beat between two close tones gives the shimmer of a bell.
+        v *= 1.0 + 0.08 * std::sin(2 * kPi * 4.5 * t);
+        s[size_t(i)] += amp * attack * v;
+    }
+}
+
+std::vector<double> synthBowHit()
+{
+    const int rate = 11025;
+    std::vector<double> s(5734, 0.0); // 0.52 s
+    addChime(s, rate, 0.000, 1046.50, 0.75); // C6
+    addChime(s, rate, 0.105, 1567.98, 0.85); // G6
+    addChime(s, rate, 0.105, 2093.00, 0.20); // C7 sparkle on the second strike
+    fadeEdges(s, 10, 880);
+    normalise(s, 0.80);
+    return s;
+}
+
+// Brass-like voice: harmonic series with a brightness that opens on the
+// attack, gentle vibrato and two slightly detuned copies for width.
+void addBrassNote(std::vector<double> &s, int rate, double start, double freq, double amp, double hold)
+{
+    const int i0 = int(std::lround(start * rate));
+    double phA = 0.0, phB = 0.0;
+    for (int i = i0; i < int(s.size()); ++i) {
+        const double t = double(i - i0) / rate;
+        double env;
+        if (t < 0.018)
+            env = t / 0.018;
+        else if (t < 0.10)
+            env = mix(1.0, 0.72, (t - 0.018) / 0.082);
+        else
+            env = 0.72 * std::exp(-(t - 0.10) / hold);
+        const double vib = 1.0 + 0.004 * std::sin(2 * kPi * 5.5 * t) * smoothstep(0.15, 0.45, t);
+        phA += 2 * kPi * freq * vib * 1.0012 / rate;
+        phB += 2 * kPi * freq * vib * 0.9988 / rate;
+        const double bright = 0.35 + 0.65 * std::exp(-t / 0.35) * std::min(1.0, t / 0.03);
+        double v = 0.0;
+        for (int k = 1; k <= 12; ++k) {
+            if (freq * k > rate * 0.43)
+                break;
+            const double g = std::pow(1.0 / k, 1.25) * std::pow(bright, 0.6 * (k - 1));
+            v += g * (std::sin(k * phA) + std::sin(k * phB)) * 0.5;
+        }
+        s[size_t(i)] += amp * env * v;
+    }
+}
+
+std::vector<double> synthTada()
+{
+    const int rate = 11025;
+    std::vector<double> s(14664, 0.0); // 1.33 s
+    // Rising arpeggio G4 C5 E5, then the full C major chord rings out.
+    addBrassNote(s, rate, 0.00, 392.00, 0.55, 0.18);
+    addBrassNote(s, rate, 0.09, 523.25, 0.55, 0.18);
+    addBrassNote(s, rate, 0.18, 659.26, 0.55, 0.18);
+    const double chord = 0.30;
+    addBrassNote(s, rate, chord, 130.81, 0.45, 0.70);
+    addBrassNote(s, rate, chord, 261.63, 0.55, 0.70);
+    addBrassNote(s, rate, chord, 392.00, 0.50, 0.70);
+    addBrassNote(s, rate, chord, 523.25, 0.50, 0.70);
+    addBrassNote(s, rate, chord, 659.26, 0.45, 0.70);
+    addBrassNote(s, rate, chord + 0.01, 783.99, 0.35, 0.60);
+    fadeEdges(s, 20, 2400);
+    normalise(s, 0.85);
+    return s;
+}
+
+// ---------------------------------------------------------------- help text
+
+const char *const kHelp = R"HLP(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN">
+<html lang="es">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Type" content="text/html; charset=utf-8">
+<title>Ayuda de Veroravo</title>
+<style type="text/css">
+body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 10pt; color: #1f2a36; background-color: #fbf8f0; }
+h1 { font-size: 17pt; color: #1d4f94; margin-top: 4px; margin-bottom: 2px; }
+h2 { font-size: 12.5pt; color: #1d4f94; margin-top: 16px; margin-bottom: 4px; }
+p { margin-top: 4px; margin-bottom: 6px; }
+li { margin-bottom: 3px; }
+a { color: #1f62b8; }
+.lema { color: #5a6878; font-style: italic; margin-top: 0px; }
+.indice { background-color: #e6eef8; }
+.nota { background-color: #fff3cf; }
+.volver { font-size: 8.5pt; text-align: right; margin-top: 2px; }
+.boton { font-weight: bold; color: #7a4a00; }
+</style>
+</head>
+<body>
+
+<h1><a name="inicio"></a>Veroravo</h1>
+<p class="lema">Adivine la palabra escondida tras su definición.</p>
+
+<table class="indice" width="100%" cellpadding="8" cellspacing="0" border="0">
+<tr><td>
+<b>Contenido</b>
+<ul>
+<li><a href="#juego">¿Qué es Veroravo?</a></li>
+<li><a href="#jugar">Cómo se juega</a></li>
+<li><a href="#teclado">El teclado y los errores</a></li>
+<li><a href="#final">Cuando completa una palabra</a></li>
+<li><a href="#ayuda">La opción «Ayuda» y el botón de ayuda</a></li>
+<li><a href="#modos">Modos de juego: Standar y Competición</a></li>
+<li><a href="#salir">Cómo salir</a></li>
+</ul>
+</td></tr>
+</table>
+
+<h2><a name="juego"></a>¿Qué es Veroravo?</h2>
+<p>Veroravo es un juego de palabras en español. El programa esconde una
+palabra y le muestra su definición; su tarea consiste en adivinar la palabra
+escondida tras esa definición, letra a letra, con el menor número de
+errores posible.</p>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="jugar"></a>Cómo se juega</h2>
+<ol>
+<li>Pulse el botón <span class="boton">Nueva Palabra</span>. El programa
+elige una palabra al azar.</li>
+<li>En la parte superior aparece la <b>definición</b> de la palabra, y debajo
+la palabra misma, escrita con <b>guiones</b>: un guion por cada letra que
+aún no ha descubierto.</li>
+<li>El contador <b>Letras</b> indica cuántas letras tiene la palabra, y el
+contador <b>Errores</b>, cuántos errores lleva en esta palabra.</li>
+<li>Pruebe letras con el teclado de la pantalla hasta completar la
+palabra.</li>
+</ol>
+<table class="nota" width="100%" cellpadding="6" cellspacing="0" border="0">
+<tr><td>Si pulsa una letra antes de pedir una palabra, aparece el aviso
+<i>«Primero debe pulsar el botón 'Nueva Palabra'»</i>.</td></tr>
+</table>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="teclado"></a>El teclado y los errores</h2>
+<p>El teclado de la pantalla tiene 27 letras: de la A a la Z, más la Ñ.
+Haga clic en una letra para probarla:</p>
+<ul>
+<li>Si la letra está en la palabra, se descubren <b>todas</b> las veces que
+aparece.</li>
+<li>Si la letra no está en la palabra, cuenta <b>un error</b> y suena un
+pequeño chasquido. Esto ocurre cada vez que la pulse: una letra equivocada
+pulsada dos veces cuenta dos errores.</li>
+<li>Pulsar una letra que ya está a la vista nunca cuenta como error.</li>
+</ul>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="final"></a>Cuando completa una palabra</h2>
+<p>Al descubrir la última letra suena un sonido de celebración y las teclas
+quedan desactivadas hasta que pida otra palabra con el botón
+<span class="boton">Nueva Palabra</span>.</p>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="ayuda"></a>La opción «Ayuda» y el botón de ayuda</h2>
+<p>Si marca la casilla <b>Ayuda</b>, cada nueva palabra empieza con su
+primera letra ya descubierta. Es una buena manera de empezar cuando el juego
+le resulta difícil.</p>
+<p>El botón con el signo <b>?</b> abre este documento de ayuda.</p>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="modos"></a>Modos de juego: Standar y Competición</h2>
+<p>En la lista <b>Modo</b> puede elegir cómo jugar:</p>
+<ul>
+<li><b>Standar</b>: juego libre, sin reloj.</li>
+<li><b>Competición 3 Min.</b> y <b>Competición 5 Min.</b>: partida contra
+el reloj.</li>
+</ul>
+<p>En los modos de competición, el reloj se pone en marcha con la primera
+palabra nueva y descuenta el tiempo en los contadores <b>Tiempo</b>
+(minutos y segundos). Intente completar tantas palabras como pueda: solo
+cuentan las palabras completadas. Pedir una nueva palabra durante la
+competición no detiene el reloj, y cambiar de modo tampoco la interrumpe.</p>
+<p>Cuando se acaba el tiempo suena una fanfarria y un mensaje le muestra su
+resultado, por ejemplo: <i>«Ha conseguido 7 palabras con 12 errores»</i>.</p>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+<h2><a name="salir"></a>Cómo salir</h2>
+<p>Para terminar, cierre la ventana del juego. También puede hacer clic en la
+casilla <b>Ayuda</b> y pulsar después la tecla <b>Esc</b>.</p>
+<p>¡Que se divierta, y a por la próxima palabra!</p>
+<p class="volver"><a href="#inicio">Volver al contenido</a></p>
+
+</body>
+</html>
+)HLP";
+
+bool writeText(const QString &path, const char *text)
+{
+    QFile f(path);
+    const QByteArray bytes(text);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: genassets <assets-dir>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    for (const char *sub : {"teclas", "icono", "sonidos"})
+        if (!dir.mkpath(QString::fromLatin1(sub))) {
+            std::fprintf(stderr, "genassets: cannot create %s\n", sub);
+            return 1;
+        }
+
+    const QRawFont font(QString::fromLatin1(kFontFile), 200.0, QFont::PreferNoHinting);
+    if (!font.isValid()) {
+        std::fprintf(stderr, "genassets: cannot load %s\n", kFontFile);
+        return 1;
+    }
+
+    // Background: 256 colours, dithered.
+    savePng(toIndexed(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
+
+    const KeySpec keys[] = {
+        {QLatin1Char('A'), "A", 24}, {QLatin1Char('B'), "B", 24}, {QLatin1Char('C'), "C", 26},
+        {QLatin1Char('D'), "D", 26}, {QLatin1Char('E'), "E", 24}, {QLatin1Char('F'), "F", 23},
+        {QLatin1Char('G'), "G", 27}, {QLatin1Char('H'), "H", 25}, {QLatin1Char('I'), "I", 14},
+        {QLatin1Char('J'), "J", 19}, {QLatin1Char('K'), "K", 24}, {QLatin1Char('L'), "L", 21},
+        {QLatin1Char('M'), "M", 29}, {QLatin1Char('N'), "N", 25}, {QChar(0x00D1), "NN", 25},
+        {QLatin1Char('O'), "O", 27}, {QLatin1Char('P'), "P", 23}, {QLatin1Char('Q'), "Q", 27},
+        {QLatin1Char('R'), "R", 26}, {QLatin1Char('S'), "S", 24}, {QLatin1Char('T'), "T", 22},
+        {QLatin1Char('U'), "U", 25}, {QLatin1Char('V'), "V", 23}, {QLatin1Char('W'), "W", 34},
+        {QLatin1Char('X'), "X", 23}, {QLatin1Char('Y'), "Y", 24}, {QLatin1Char('Z'), "Z", 23},
+    };
+    for (const KeySpec &k : keys) {
+        std::vector<int> region;
+        const QImage strip = makeKeyStrip(font, k, region);
+        // Black and white come first and are exact; only the letter faces
+        // are dithered, each cell on its own.
+        const std::vector<QRgb> pal =
+            buildPalette(pixelsOf(strip), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        savePng(quantise(strip, pal, true, &region),
+                dir.filePath(QStringLiteral("teclas/Boton%1.png").arg(QString::fromLatin1(k.name))));
+    }
+
+    savePng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
+
+    for (int size : {16, 32, 48, 64, 128, 256})
+        savePng(makeIcon(font, size), dir.filePath(QStringLiteral("icono/veroravo-%1.png").arg(size)));
+
+    writeWav(dir.filePath(QStringLiteral("sonidos/Klik.wav")), 44100, synthKlik(), 31);
+    writeWav(dir.filePath(QStringLiteral("sonidos/BowHit.wav")), 11025, synthBowHit(), 32);
+    writeWav(dir.filePath(QStringLiteral("sonidos/Tada1.wav")), 11025, synthTada(), 33);
+
+    writeText(dir.filePath(QStringLiteral("Lerbano.HLP")), kHelp);
+
+    return g_failed ? 1 : 0;
+}
