@@ -493,7 +493,7 @@ QImage makeBackground()
     const Rgb bottom = hexRgb(0x87abcd);
 
     // Key tray, in picture coordinates (window + 8, 13).
-    const double trayL = 52 + 8, trayR = 488 + 8, trayT = 239 + 13, trayB = 407 + 13;
+    const double trayL = 47 + 8, trayR = 484 + 8, trayT = 237 + 13, trayB = 409 + 13;
     const double tcx = (trayL + trayR) / 2, tcy = (trayT + trayB) / 2;
     const double thw = (trayR - trayL) / 2, thh = (trayB - trayT) / 2;
     const double trad = 18.0;
@@ -565,7 +565,7 @@ QImage makeKeyStrip(const QRawFont &font, const KeySpec &spec, std::vector<int> 
     const int S = 8;
     const int W = w * S;
     const int H = kKeyH * S;
-    const double grow = 0.5;  // widening of the outline, in pixels
+    const double grow = 0.8;  // widening of the outline, in pixels
     const double bevel = 2.3; // bevel width, in pixels
 
     const QPainterPath base = glyphPath(font, spec.ch);
@@ -801,7 +801,22 @@ QImage makeIcon(const QRawFont &font, int size)
         const bool dashes = size >= 48;
         const QRectF letterBox = dashes ? QRectF(n * 0.22, n * 0.12, n * 0.56, n * 0.60)
                                         : QRectF(n * 0.17, n * 0.13, n * 0.66, n * 0.72);
-        const QPainterPath letter = fitPathUniform(glyphPath(font, QChar(0x00D1)), letterBox);
+        QPainterPath letter;
+        if (size <= 16) {
+            // Too small for the real glyph: an N and an enlarged tilde, each
+            // fitted to whole pixels so the tilde stays readable.
+            const QPainterPath full = glyphPath(font, QChar(0x00D1));
+            const QPainterPath bodyN = glyphPath(font, QLatin1Char('N'));
+            const QRectF fb = full.boundingRect();
+            const QRectF nb = bodyN.boundingRect();
+            QPainterPath clip;
+            clip.addRect(QRectF(fb.left() - 10, fb.top() - 10, fb.width() + 20, nb.top() - fb.top() + 10));
+            const QPainterPath tilde = full.intersected(clip);
+            letter = fitPath(bodyN, QRectF(3.0, 5.0, 10.0, 10.0));
+            letter.addPath(fitPath(tilde, QRectF(4.0, 1.0, 8.0, 3.0)));
+        } else {
+            letter = fitPathUniform(glyphPath(font, QChar(0x00D1)), letterBox);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x0a, 0x1e, 0x45, 150));
         p.drawPath(letter.translated(n * 0.012, n * 0.022));
@@ -1015,6 +1030,10 @@ std::vector<double> synthTada()
     addBrassNote(s, rate, chord, 659.26, 0.45, 0.70);
     addBrassNote(s, rate, chord + 0.01, 783.99, 0.35, 0.60);
     fadeEdges(s, 20, 2400);
+    // Gentle soft limiting: the chord onset is peaky, this lifts the body.
+    normalise(s, 1.0);
+    for (double &v : s)
+        v = std::tanh(1.8 * v) / std::tanh(1.8);
     normalise(s, 0.85);
     return s;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// A two-character seven-segment counter: green on black, with the unlit
+// segments showing as a dark checkerboard.
+
+#include <QWidget>
+
+class ContadorLED : public QWidget {
+    Q_OBJECT
+public:
+    explicit ContadorLED(QWidget *parent = nullptr);
+
+    void setValor(int valor);
+    int valor() const { return m_valor; }
+    QString texto() const { return m_texto; }
+
+    // Zero-padded to two places, minus sign kept, "--" when it does not fit.
+    static QString Formato(int valor);
+
+    static constexpr int AnchoCaracter = 19;
+    static constexpr int AltoCaracter = 28;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_valor = 0;
+    QString m_texto;
+};

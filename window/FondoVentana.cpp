@@ -1,0 +1,19 @@
+#include "FondoVentana.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+FondoVentana::FondoVentana(const QPixmap &imagen, QWidget *parent)
+    : QWidget(parent)
+    , m_imagen(imagen)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(m_imagen.size());
+}
+
+void FondoVentana::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.drawPixmap(event->rect(), m_imagen, event->rect());
+}

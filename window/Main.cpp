@@ -1,0 +1,409 @@
+#include "Main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QScreen>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ArchivoPalabras.h"
+#include "CajaMensaje.h"
+#include "ContadorLED.h"
+#include "EtiquetaDefinicion.h"
+#include "EtiquetaRelieve.h"
+#include "FondoVentana.h"
+#include "Juego.h"
+#include "ListaSonidos.h"
+#include "Reloj.h"
+#include "TeclaLetra.h"
+#include "Texto1252.h"
+#include "VisorAyuda.h"
+
+namespace {
+
+constexpr int AnchoCliente = 532;
+constexpr int AltoCliente = 423;
+const char *const InstruccionesIniciales =
+    "Acierte, con el menor n\xFAmero de errores, la palabra escondida tr\xE1s su definici\xF3n.";
+constexpr const char *OpcionesModo[] = {"Standar", "Competici\xF3n 3 Min.", "Competici\xF3n 5 Min."};
+
+QFont Arial(int pixeles)
+{
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPixelSize(pixeles);
+    fuente.setBold(true);
+    return fuente;
+}
+
+QString Latin1(const char *texto)
+{
+    return DesdeTexto(texto);
+}
+
+template <typename Control>
+Control *Colocar(Control *control, const char *nombre, int izquierda, int arriba, int ancho, int alto)
+{
+    control->setObjectName(QString::fromLatin1(nombre));
+    control->setGeometry(izquierda, arriba, ancho, alto);
+    return control;
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , m_carpeta(QDir::cleanPath(carpetaPrograma) + QLatin1Char('/'))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(TituloVentana));
+    setFixedSize(AnchoCliente, AltoCliente);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPixelSize(11);
+    setFont(fuente);
+
+    LMDFormFill1 = Colocar(new FondoVentana(QPixmap(QStringLiteral(":/fondo.png")), this), "LMDFormFill1", -8,
+                           -13, 550, 450);
+
+    BotonA = CrearTecla("BotonA", QStringLiteral("A"), 60, 248);
+    BotonB = CrearTecla("BotonB", QStringLiteral("B"), 108, 248);
+    BotonC = CrearTecla("BotonC", QStringLiteral("C"), 156, 248);
+    BotonD = CrearTecla("BotonD", QStringLiteral("D"), 204, 248);
+    BotonE = CrearTecla("BotonE", QStringLiteral("E"), 252, 248);
+    BotonF = CrearTecla("BotonF", QStringLiteral("F"), 302, 248);
+    BotonG = CrearTecla("BotonG", QStringLiteral("G"), 348, 248);
+    BotonH = CrearTecla("BotonH", QStringLiteral("H"), 396, 248);
+    BotonI = CrearTecla("BotonI", QStringLiteral("I"), 449, 248);
+    BotonJ = CrearTecla("BotonJ", QStringLiteral("J"), 60, 304);
+    BotonK = CrearTecla("BotonK", QStringLiteral("K"), 108, 304);
+    BotonL = CrearTecla("BotonL", QStringLiteral("L"), 156, 304);
+    BotonM = CrearTecla("BotonM", QStringLiteral("M"), 204, 304);
+    BotonN = CrearTecla("BotonN", QStringLiteral("N"), 252, 304);
+    BotonNN = CrearTecla("BotonNN", QString(QChar(0xD1)), 300, 304);
+    BotonO = CrearTecla("BotonO", QStringLiteral("O"), 348, 304);
+    BotonP = CrearTecla("BotonP", QStringLiteral("P"), 396, 304);
+    BotonQ = CrearTecla("BotonQ", QStringLiteral("Q"), 444, 304);
+    BotonR = CrearTecla("BotonR", QStringLiteral("R"), 60, 360);
+    BotonS = CrearTecla("BotonS", QStringLiteral("S"), 108, 360);
+    BotonT = CrearTecla("BotonT", QStringLiteral("T"), 156, 360);
+    BotonU = CrearTecla("BotonU", QStringLiteral("U"), 204, 360);
+    BotonV = CrearTecla("BotonV", QStringLiteral("V"), 252, 360);
+    BotonW = CrearTecla("BotonW", QStringLiteral("W"), 296, 360);
+    BotonX = CrearTecla("BotonX", QStringLiteral("X"), 348, 360);
+    BotonY = CrearTecla("BotonY", QStringLiteral("Y"), 396, 360);
+    BotonZ = CrearTecla("BotonZ", QStringLiteral("Z"), 444, 360);
+
+    Definicion = Colocar(new EtiquetaDefinicion(this), "Definicion", 45, 60, 445, 80);
+    Definicion->setFont(Arial(15));
+    Definicion->setTexto(Latin1(InstruccionesIniciales));
+
+    Panel1 = Colocar(new QFrame(this), "Panel1", 24, 168, 480, 73);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setAutoFillBackground(true);
+    QPalette paletaPanel = Panel1->palette();
+    paletaPanel.setColor(QPalette::Window, paletaPanel.color(QPalette::Button));
+    Panel1->setPalette(paletaPanel);
+    Panel1->setCursor(Qt::PointingHandCursor);
+    Panel1->setFocusPolicy(Qt::NoFocus);
+
+    auto etiqueta = [this](const char *nombre, const char *texto, int izquierda, int ancho) {
+        auto *label = Colocar(new QLabel(QString::fromLatin1(texto), Panel1), nombre, izquierda, 13, ancho, 14);
+        label->setFont(Arial(11));
+        return label;
+    };
+    Label2 = etiqueta("Label2", "Letras ", 282, 39);
+    Label3 = etiqueta("Label3", "Errores ", 328, 45);
+    Label4 = etiqueta("Label4", "Tiempo ", 402, 45);
+
+    LEDLetras = Colocar(new ContadorLED(Panel1), "LEDLetras", 280, 29, 41, 30);
+    LEDErrores = Colocar(new ContadorLED(Panel1), "LEDErrores", 328, 29, 41, 30);
+    Min = Colocar(new ContadorLED(Panel1), "Min", 384, 29, 38, 30);
+    Sec = Colocar(new ContadorLED(Panel1), "Sec", 424, 29, 41, 30);
+
+    BNuevaPalabra = Colocar(new QToolButton(Panel1), "BNuevaPalabra", 9, 8, 104, 27);
+    BNuevaPalabra->setText(QStringLiteral("Nueva  Palabra "));
+    BNuevaPalabra->setFont(Arial(11));
+    BNuevaPalabra->setFocusPolicy(Qt::NoFocus);
+
+    CheckAyuda = Colocar(new QCheckBox(QStringLiteral("Ayuda "), Panel1), "CheckAyuda", 10, 45, 63, 17);
+    CheckAyuda->setFont(Arial(11));
+    CheckAyuda->setFocusPolicy(Qt::ClickFocus);
+    CheckAyuda->setCursor(Qt::PointingHandCursor);
+    CheckAyuda->installEventFilter(this);
+
+    BAyuda = Colocar(new QToolButton(Panel1), "BAyuda", 88, 40, 25, 25);
+    const QPixmap glifos(QStringLiteral(":/ayuda.png"));
+    QIcon iconoAyuda;
+    iconoAyuda.addPixmap(glifos.copy(0, 0, 16, 16), QIcon::Normal);
+    iconoAyuda.addPixmap(glifos.copy(16, 0, 16, 16), QIcon::Disabled);
+    BAyuda->setIcon(iconoAyuda);
+    BAyuda->setIconSize(QSize(16, 16));
+    BAyuda->setFocusPolicy(Qt::NoFocus);
+    BAyuda->setAccessibleName(QStringLiteral("Ayuda del juego"));
+    BAyuda->setToolTip(BAyuda->accessibleName());
+
+    Modo = Colocar(new QGroupBox(QStringLiteral(" Modo  "), Panel1), "Modo", 128, 2, 145, 63);
+    Modo->setFont(Arial(11));
+    Modo->setCursor(Qt::PointingHandCursor);
+    m_opcionesModo = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto *opcion = Colocar(new QRadioButton(Latin1(OpcionesModo[i]), Modo), "Modo", 8, 14 + 15 * i, 132, 15);
+        opcion->setObjectName(QString());
+        opcion->setCursor(Qt::ArrowCursor);
+        m_opcionesModo->addButton(opcion, i);
+    }
+    connect(m_opcionesModo, &QButtonGroup::idToggled, this, [this](int, bool) {
+        if (auto *opcion = m_opcionesModo->checkedButton())
+            Modo->setAccessibleDescription(opcion->text());
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    LabelPalabra = Colocar(new EtiquetaRelieve(this), "LabelPalabra", 96, 1, 340, 37);
+    LabelPalabra->setFont(Arial(32));
+    QPalette paletaPalabra = LabelPalabra->palette();
+    paletaPalabra.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    LabelPalabra->setPalette(paletaPalabra);
+    LabelPalabra->setText(QStringLiteral("WWWWWWWWWWWW"));
+
+    Sonidos = new ListaSonidos(this);
+    Sonidos->setObjectName(QStringLiteral("Sonidos"));
+
+    LMDFormFill1->lower();
+
+    connect(BNuevaPalabra, &QToolButton::clicked, this, &TForm1::BNuevaPalabraClick);
+    // Queued: a click that opens a modal box must not block whoever clicked,
+    // be it the mouse or an assistive technology.
+    connect(BAyuda, &QToolButton::clicked, this, &TForm1::BAyudaClick, Qt::QueuedConnection);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    const std::pair<TeclaLetra *, void (TForm1::*)()> teclas[] = {
+        {BotonA, &TForm1::BotonAClick}, {BotonB, &TForm1::BotonBClick}, {BotonC, &TForm1::BotonCClick},
+        {BotonD, &TForm1::BotonDClick}, {BotonE, &TForm1::BotonEClick}, {BotonF, &TForm1::BotonFClick},
+        {BotonG, &TForm1::BotonGClick}, {BotonH, &TForm1::BotonHClick}, {BotonI, &TForm1::BotonIClick},
+        {BotonJ, &TForm1::BotonJClick}, {BotonK, &TForm1::BotonKClick}, {BotonL, &TForm1::BotonLClick},
+        {BotonM, &TForm1::BotonMClick}, {BotonN, &TForm1::BotonNClick}, {BotonNN, &TForm1::BotonNNClick},
+        {BotonO, &TForm1::BotonOClick}, {BotonP, &TForm1::BotonPClick}, {BotonQ, &TForm1::BotonQClick},
+        {BotonR, &TForm1::BotonRClick}, {BotonS, &TForm1::BotonSClick}, {BotonT, &TForm1::BotonTClick},
+        {BotonU, &TForm1::BotonUClick}, {BotonV, &TForm1::BotonVClick}, {BotonW, &TForm1::BotonWClick},
+        {BotonX, &TForm1::BotonXClick}, {BotonY, &TForm1::BotonYClick}, {BotonZ, &TForm1::BotonZClick},
+    };
+    for (const auto &[tecla, manejador] : teclas)
+        connect(tecla, &TeclaLetra::clicked, this, manejador, Qt::QueuedConnection);
+
+    Form1 = this;
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+TeclaLetra *TForm1::CrearTecla(const char *nombre, const QString &letra, int izquierda, int arriba)
+{
+    const QImage tira(QStringLiteral(":/teclas/%1.png").arg(QLatin1String(nombre)));
+    auto *tecla = new TeclaLetra(letra, tira, this);
+    tecla->setObjectName(QString::fromLatin1(nombre));
+    tecla->move(izquierda, arriba);
+    return tecla;
+}
+
+void TForm1::FormCreate()
+{
+    // The word file is the one beside the program, for the check and for
+    // every new word alike, whatever the working directory.
+    const QString ruta = m_carpeta + QString::fromLatin1(NombreArchivoPalabras);
+    RutaArchivoPalabras = QFile::encodeName(ruta).toStdString();
+    if (!QFileInfo::exists(ruta)) {
+        MostrarMensaje(MensajeSinArchivo);
+        Terminar();
+    }
+    LabelPalabra->setText(QString::fromLatin1(TituloReposo));
+    m_opcionesModo->button(0)->setChecked(true);
+    CheckAyuda->setChecked(false);
+    Timer1->stop();
+    Competicion = false;
+    for (ContadorLED *contador : {LEDLetras, LEDErrores, Min, Sec})
+        contador->setValor(0);
+}
+
+void TForm1::Terminar()
+{
+    m_terminado = true;
+    QCoreApplication::quit();
+}
+
+void TForm1::BNuevaPalabraClick()
+{
+    NuevaPalabra();
+}
+
+void TForm1::PulsarTecla(TeclaLetra *tecla)
+{
+    if (LeerTexto(Etiqueta::LabelPalabra) == TituloReposo) {
+        MostrarMensaje(MensajeSinPalabra);
+        return;
+    }
+    ProbarLetra(ATexto(tecla->text()));
+}
+
+void TForm1::Timer1Timer()
+{
+    TickReloj();
+}
+
+void TForm1::BAyudaClick()
+{
+    if (!m_visorAyuda)
+        m_visorAyuda = new VisorAyuda(this);
+    if (!m_visorAyuda->Abrir(m_carpeta + QString::fromLatin1(NombreAyuda))) {
+        MostrarMensaje(MensajeSinAyuda);
+        return;
+    }
+    m_visorAyuda->show();
+    m_visorAyuda->raise();
+    m_visorAyuda->activateWindow();
+}
+
+void TForm1::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        Terminar();
+}
+
+void TForm1::CheckAyudaKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        Terminar();
+}
+
+// Qt hands a key a child did not use on to its parent; only a key aimed at
+// the window itself reaches FormKeyDown.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *foco = QApplication::focusWidget();
+    if (foco == nullptr || foco == this)
+        FormKeyDown(event);
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (objeto == CheckAyuda && event->type() == QEvent::KeyPress)
+        CheckAyudaKeyDown(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(objeto, event);
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    // The sounds load once the window is on screen, not before.
+    if (!m_pintada) {
+        m_pintada = true;
+        QTimer::singleShot(0, Sonidos, &ListaSonidos::Cargar);
+    }
+    QWidget::paintEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (const QScreen *pantalla = screen(); pantalla && !event->spontaneous()) {
+        QRect marco = frameGeometry();
+        marco.moveCenter(pantalla->availableGeometry().center());
+        move(marco.topLeft());
+    }
+}
+
+QList<TeclaLetra *> TForm1::Teclas() const
+{
+    return findChildren<TeclaLetra *>(Qt::FindDirectChildrenOnly);
+}
+
+QRadioButton *TForm1::OpcionModo(int indice) const
+{
+    return qobject_cast<QRadioButton *>(m_opcionesModo->button(indice));
+}
+
+ContadorLED *TForm1::Contador(::Contador contador) const
+{
+    switch (contador) {
+    case ::Contador::LEDLetras: return LEDLetras;
+    case ::Contador::LEDErrores: return LEDErrores;
+    case ::Contador::Min: return Min;
+    case ::Contador::Sec: return Sec;
+    }
+    return LEDLetras;
+}
+
+void TForm1::PonerTexto(Etiqueta etiqueta, const Texto &texto)
+{
+    if (etiqueta == Etiqueta::Definicion)
+        Definicion->setTexto(DesdeTexto(texto));
+    else
+        LabelPalabra->setText(DesdeTexto(texto));
+}
+
+Texto TForm1::LeerTexto(Etiqueta etiqueta) const
+{
+    return ATexto(etiqueta == Etiqueta::Definicion ? Definicion->texto() : LabelPalabra->text());
+}
+
+void TForm1::PonerValor(::Contador contador, std::int32_t valor)
+{
+    Contador(contador)->setValor(valor);
+}
+
+std::int32_t TForm1::LeerValor(::Contador contador) const
+{
+    return Contador(contador)->valor();
+}
+
+bool TForm1::AyudaMarcada() const
+{
+    return CheckAyuda->isChecked();
+}
+
+std::int32_t TForm1::ModoSeleccionado() const
+{
+    return m_opcionesModo->checkedId();
+}
+
+void TForm1::ActivarReloj(bool activo)
+{
+    if (!activo)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+// Every letter key, found as the window's own keys, not from a list kept aside.
+void TForm1::ActivarTeclas(bool activas)
+{
+    for (TeclaLetra *tecla : Teclas())
+        tecla->setEnabled(activas);
+}
+
+void TForm1::TocarSonido(Sonido sonido)
+{
+    Sonidos->Tocar(static_cast<int>(sonido));
+}
+
+void TForm1::MostrarMensaje(const Texto &mensaje)
+{
+    CajaMensaje::Mostrar(DesdeTexto(mensaje), isVisible() ? this : nullptr);
+}

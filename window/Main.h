@@ -1,0 +1,126 @@
+#pragma once
+// The game's one window: its controls, their events, and the window
+// operations the game acts through.
+
+#include <QWidget>
+
+#include "Ventana.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class ContadorLED;
+class EtiquetaDefinicion;
+class EtiquetaRelieve;
+class FondoVentana;
+class ListaSonidos;
+class TeclaLetra;
+class VisorAyuda;
+
+inline constexpr char TituloAplicacion[] = "Veroravo";
+inline constexpr char TituloVentana[] = "Programa  Veroravo ";
+inline constexpr char NombreAyuda[] = "Lerbano.HLP";
+// Windows-1252, as the game's texts are.
+inline constexpr char MensajeSinArchivo[] = "Error! - Compruebe que existe el archivo 'veroravo.dat'";
+inline constexpr char MensajeSinPalabra[] = "Primero debe pulsar el bot\xF3n 'Nueva Palabra'";
+inline constexpr char MensajeSinAyuda[] = "No se encuentra el archivo de ayuda 'Lerbano.HLP'.";
+
+class TForm1 : public QWidget, public VentanaJuego {
+    Q_OBJECT
+public:
+    // `carpetaPrograma` is where the word file and the help document live.
+    explicit TForm1(const QString &carpetaPrograma, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // True once the program has been asked to end (failed start-up check, Escape).
+    bool terminado() const { return m_terminado; }
+    VisorAyuda *visorAyuda() const { return m_visorAyuda; }
+    QList<TeclaLetra *> Teclas() const;
+    QRadioButton *OpcionModo(int indice) const;
+
+    void PonerTexto(Etiqueta etiqueta, const Texto &texto) override;
+    Texto LeerTexto(Etiqueta etiqueta) const override;
+    void PonerValor(Contador contador, std::int32_t valor) override;
+    std::int32_t LeerValor(Contador contador) const override;
+    bool AyudaMarcada() const override;
+    std::int32_t ModoSeleccionado() const override;
+    void ActivarReloj(bool activo) override;
+    void ActivarTeclas(bool activas) override;
+    void TocarSonido(Sonido sonido) override;
+    void MostrarMensaje(const Texto &mensaje) override;
+
+    FondoVentana *LMDFormFill1;
+    TeclaLetra *BotonA, *BotonB, *BotonC, *BotonD, *BotonE, *BotonF, *BotonG, *BotonH, *BotonI;
+    TeclaLetra *BotonJ, *BotonK, *BotonL, *BotonM, *BotonN, *BotonO, *BotonP, *BotonQ, *BotonR;
+    TeclaLetra *BotonNN, *BotonS, *BotonT, *BotonU, *BotonW, *BotonX, *BotonY, *BotonZ, *BotonV;
+    EtiquetaDefinicion *Definicion;
+    QFrame *Panel1;
+    QLabel *Label2, *Label3, *Label4;
+    ContadorLED *LEDLetras, *LEDErrores, *Min, *Sec;
+    QToolButton *BNuevaPalabra;
+    QCheckBox *CheckAyuda;
+    QGroupBox *Modo;
+    QTimer *Timer1;
+    QToolButton *BAyuda;
+    EtiquetaRelieve *LabelPalabra;
+    ListaSonidos *Sonidos;
+
+public slots:
+    void FormCreate();
+    void BNuevaPalabraClick();
+    void BotonAClick() { PulsarTecla(BotonA); }
+    void BotonBClick() { PulsarTecla(BotonB); }
+    void BotonCClick() { PulsarTecla(BotonC); }
+    void BotonDClick() { PulsarTecla(BotonD); }
+    void BotonEClick() { PulsarTecla(BotonE); }
+    void BotonFClick() { PulsarTecla(BotonF); }
+    void BotonGClick() { PulsarTecla(BotonG); }
+    void BotonHClick() { PulsarTecla(BotonH); }
+    void BotonIClick() { PulsarTecla(BotonI); }
+    void BotonJClick() { PulsarTecla(BotonJ); }
+    void BotonKClick() { PulsarTecla(BotonK); }
+    void BotonLClick() { PulsarTecla(BotonL); }
+    void BotonMClick() { PulsarTecla(BotonM); }
+    void BotonNClick() { PulsarTecla(BotonN); }
+    void BotonNNClick() { PulsarTecla(BotonNN); }
+    void BotonOClick() { PulsarTecla(BotonO); }
+    void BotonPClick() { PulsarTecla(BotonP); }
+    void BotonQClick() { PulsarTecla(BotonQ); }
+    void BotonRClick() { PulsarTecla(BotonR); }
+    void BotonSClick() { PulsarTecla(BotonS); }
+    void BotonTClick() { PulsarTecla(BotonT); }
+    void BotonUClick() { PulsarTecla(BotonU); }
+    void BotonVClick() { PulsarTecla(BotonV); }
+    void BotonWClick() { PulsarTecla(BotonW); }
+    void BotonXClick() { PulsarTecla(BotonX); }
+    void BotonYClick() { PulsarTecla(BotonY); }
+    void BotonZClick() { PulsarTecla(BotonZ); }
+    void Timer1Timer();
+    void BAyudaClick();
+
+protected:
+    void FormKeyDown(QKeyEvent *event);
+    void CheckAyudaKeyDown(QKeyEvent *event);
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
+
+private:
+    TeclaLetra *CrearTecla(const char *nombre, const QString &letra, int izquierda, int arriba);
+    ContadorLED *Contador(Contador contador) const;
+    // The guard every letter key passes before the game sees the letter.
+    void PulsarTecla(TeclaLetra *tecla);
+    void Terminar();
+
+    QString m_carpeta;
+    QButtonGroup *m_opcionesModo;
+    VisorAyuda *m_visorAyuda = nullptr;
+    bool m_terminado = false;
+    bool m_pintada = false;
+};

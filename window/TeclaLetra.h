@@ -1,0 +1,32 @@
+#pragma once
+// A letter-shaped key cut from a six-cell picture strip: normal, pressed and
+// disabled looks, then their masks (black inside the letter's shape).
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QRegion>
+
+class TeclaLetra : public QAbstractButton {
+    Q_OBJECT
+public:
+    // `tira` is 6 cells wide; the key takes the size of one cell.
+    TeclaLetra(const QString &letra, const QImage &tira, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return m_tamano; }
+    const QRegion &forma() const { return m_forma; }
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    enum class Aspecto { Normal = 0, Pulsado = 1, Desactivado = 2 };
+
+    QSize m_tamano;
+    QPixmap m_aspectos[3];
+    QRegion m_forma;
+    bool m_pulsadaEnLaForma = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The game speaks Windows-1252; Qt speaks Unicode. They meet only here.
+
+#include <QString>
+
+#include "Ventana.h"
+
+QString DesdeTexto(const Texto &texto);
+Texto ATexto(const QString &texto);
