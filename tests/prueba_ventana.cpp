@@ -1,0 +1,491 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "ArchivoPrueba.h"
+#include "ContadorLED.h"
+#include "EtiquetaDefinicion.h"
+#include "EtiquetaRelieve.h"
+#include "Juego.h"
+#include "Main.h"
+#include "ObservadorMensajes.h"
+#include "TeclaLetra.h"
+#include "ListaSonidos.h"
+#include "VentanaFalsa.h"
+#include "VisorAyuda.h"
+
+namespace {
+
+std::int64_t HoraCero() { return 0; } // draws record 0
+
+const QString SinPalabra = QStringLiteral("Primero debe pulsar el bot\u00f3n 'Nueva Palabra'");
+
+} // namespace
+
+class PruebaVentana : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_carpeta;
+    std::unique_ptr<TForm1> m_ventana;
+    std::unique_ptr<ObservadorMensajes> m_mensajes;
+
+    void CrearVentana(const QString &carpeta)
+    {
+        m_mensajes = std::make_unique<ObservadorMensajes>();
+        m_ventana = std::make_unique<TForm1>(carpeta);
+    }
+
+    template <typename T = QWidget>
+    T *Control(const char *nombre) const
+    {
+        return m_ventana->findChild<T *>(QString::fromLatin1(nombre));
+    }
+
+    void Clic(QWidget *control, QPoint punto)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, punto);
+        QCoreApplication::processEvents(); // key handlers are queued
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ReiniciarJuego();
+        HoraCalendario = HoraCero;
+        EscribirArchivoPrueba(m_carpeta.filePath("veroravo.dat").toStdString(), 3646,
+                              {{0, Registro("GATO", "Ut jxfo.")}});
+        QVERIFY(QFile::copy(QStringLiteral(VERORAVO_ASSETS "/Lerbano.HLP"), m_carpeta.filePath("Lerbano.HLP")));
+    }
+    void init()
+    {
+        ReiniciarJuego();
+        CrearVentana(m_carpeta.path());
+    }
+    void cleanup()
+    {
+        m_ventana.reset();
+        m_mensajes.reset();
+    }
+
+    void ventana()
+    {
+        QCOMPARE(m_ventana->size(), QSize(532, 423));
+        QCOMPARE(m_ventana->minimumSize(), m_ventana->maximumSize());
+        QCOMPARE(m_ventana->windowTitle(), QStringLiteral("Programa  Veroravo "));
+        QVERIFY(!(m_ventana->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_ventana->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(m_ventana->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(m_ventana->OpcionModo(1)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(m_ventana->Teclas().size(), 27);
+    }
+
+    void geometria_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("padre");
+        QTest::addColumn<QRect>("rect");
+        const auto fila = [](const char *nombre, const char *padre, int x, int y, int w, int h) {
+            QTest::newRow(nombre) << QString::fromLatin1(nombre) << QString::fromLatin1(padre) << QRect(x, y, w, h);
+        };
+        fila("LMDFormFill1", "Form1", -8, -13, 550, 450);
+        fila("LabelPalabra", "Form1", 96, 1, 340, 37);
+        fila("Definicion", "Form1", 45, 60, 445, 80);
+        fila("Panel1", "Form1", 24, 168, 480, 73);
+        fila("BNuevaPalabra", "Panel1", 9, 8, 104, 27);
+        fila("CheckAyuda", "Panel1", 10, 45, 63, 17);
+        fila("BAyuda", "Panel1", 88, 40, 25, 25);
+        fila("Modo", "Panel1", 128, 2, 145, 63);
+        fila("Label2", "Panel1", 282, 13, 39, 14);
+        fila("Label3", "Panel1", 328, 13, 45, 14);
+        fila("Label4", "Panel1", 402, 13, 45, 14);
+        fila("LEDLetras", "Panel1", 280, 29, 41, 30);
+        fila("LEDErrores", "Panel1", 328, 29, 41, 30);
+        fila("Min", "Panel1", 384, 29, 38, 30);
+        fila("Sec", "Panel1", 424, 29, 41, 30);
+        fila("BotonA", "Form1", 60, 248, 24, 38);
+        fila("BotonB", "Form1", 108, 248, 24, 38);
+        fila("BotonC", "Form1", 156, 248, 26, 38);
+        fila("BotonD", "Form1", 204, 248, 26, 38);
+        fila("BotonE", "Form1", 252, 248, 24, 38);
+        fila("BotonF", "Form1", 302, 248, 23, 38);
+        fila("BotonG", "Form1", 348, 248, 27, 38);
+        fila("BotonH", "Form1", 396, 248, 25, 38);
+        fila("BotonI", "Form1", 449, 248, 14, 38);
+        fila("BotonJ", "Form1", 60, 304, 19, 38);
+        fila("BotonK", "Form1", 108, 304, 24, 38);
+        fila("BotonL", "Form1", 156, 304, 21, 38);
+        fila("BotonM", "Form1", 204, 304, 29, 38);
+        fila("BotonN", "Form1", 252, 304, 25, 38);
+        fila("BotonNN", "Form1", 300, 304, 25, 38);
+        fila("BotonO", "Form1", 348, 304, 27, 38);
+        fila("BotonP", "Form1", 396, 304, 23, 38);
+        fila("BotonQ", "Form1", 444, 304, 27, 38);
+        fila("BotonR", "Form1", 60, 360, 26, 38);
+        fila("BotonS", "Form1", 108, 360, 24, 38);
+        fila("BotonT", "Form1", 156, 360, 22, 38);
+        fila("BotonU", "Form1", 204, 360, 25, 38);
+        fila("BotonV", "Form1", 252, 360, 23, 38);
+        fila("BotonW", "Form1", 296, 360, 34, 38);
+        fila("BotonX", "Form1", 348, 360, 23, 38);
+        fila("BotonY", "Form1", 396, 360, 24, 38);
+        fila("BotonZ", "Form1", 444, 360, 23, 38);
+    }
+    void geometria()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, padre);
+        QFETCH(QRect, rect);
+        const QWidget *control = m_ventana->findChild<QWidget *>(nombre);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), padre);
+        QCOMPARE(control->geometry(), rect);
+    }
+
+    void estadoInicial()
+    {
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("VERORAVO"));
+        QCOMPARE(m_ventana->ModoSeleccionado(), 0);
+        QVERIFY(!m_ventana->CheckAyuda->isChecked());
+        QVERIFY(!m_ventana->Timer1->isActive());
+        QCOMPARE(m_ventana->Timer1->interval(), 1000);
+        for (const ContadorLED *contador : {m_ventana->LEDLetras, m_ventana->LEDErrores, m_ventana->Min, m_ventana->Sec})
+            QCOMPARE(contador->texto(), QStringLiteral("00"));
+        QCOMPARE(m_ventana->Definicion->texto(),
+                 QStringLiteral("Acierte, con el menor n\u00famero de errores, la palabra escondida tr\u00e1s su "
+                                "definici\u00f3n."));
+        QCOMPARE(m_ventana->OpcionModo(1)->text(), QStringLiteral("Competici\u00f3n 3 Min."));
+        QCOMPARE(m_ventana->BNuevaPalabra->text(), QStringLiteral("Nueva  Palabra "));
+        QCOMPARE(m_ventana->Modo->title(), QStringLiteral(" Modo  "));
+        QVERIFY(m_mensajes->vistos.isEmpty());
+        QVERIFY(!m_ventana->terminado());
+    }
+
+    void formatoContador_data()
+    {
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("0") << 0 << "00";
+        QTest::newRow("7") << 7 << "07";
+        QTest::newRow("60") << 60 << "60";
+        QTest::newRow("-1") << -1 << "-1";
+        QTest::newRow("99") << 99 << "99";
+        QTest::newRow("100") << 100 << "--";
+        QTest::newRow("-10") << -10 << "--";
+    }
+    void formatoContador()
+    {
+        QFETCH(int, valor);
+        QFETCH(QString, texto);
+        m_ventana->PonerValor(Contador::LEDErrores, valor);
+        QCOMPARE(m_ventana->LEDErrores->texto(), texto);
+        QCOMPARE(m_ventana->LeerValor(Contador::LEDErrores), valor);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->LEDErrores)->text(QAccessible::Name), texto);
+    }
+
+    // Middle segment of the first place and upper right one of the second.
+    void segmentosDelContador()
+    {
+        m_ventana->PonerValor(Contador::Sec, -1);
+        const QImage encendido = m_ventana->Sec->grab().toImage();
+        QCOMPARE(encendido.pixelColor(9, 13), QColor(0, 255, 0));
+        QCOMPARE(encendido.pixelColor(19 + 14, 8), QColor(0, 255, 0));
+        QCOMPARE(encendido.pixelColor(19 + 9, 13), QColor(0, 0, 0)); // unlit checkerboard, dark cell
+        QCOMPARE(encendido.pixelColor(19 + 10, 13), QColor(0, 128, 0)); // unlit checkerboard, green cell
+        QCOMPARE(encendido.pixelColor(39, 29), QColor(0, 0, 0));
+    }
+
+    void formaDeLaTecla_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QPoint>("punto");
+        QTest::addColumn<bool>("cuenta");
+        QTest::newRow("A: en la letra") << "BotonA" << QPoint(4, 30) << true;
+        QTest::newRow("A: en el agujero") << "BotonA" << QPoint(11, 17) << false;
+        QTest::newRow("A: al lado") << "BotonA" << QPoint(1, 5) << false;
+        QTest::newRow("O: en la letra") << "BotonO" << QPoint(3, 18) << true;
+        QTest::newRow("O: en el agujero") << "BotonO" << QPoint(13, 18) << false;
+        QTest::newRow("E: entre los brazos") << "BotonE" << QPoint(15, 11) << false;
+        QTest::newRow("E: en el brazo") << "BotonE" << QPoint(15, 4) << true;
+    }
+    void formaDeLaTecla()
+    {
+        QFETCH(QString, tecla);
+        QFETCH(QPoint, punto);
+        QFETCH(bool, cuenta);
+        auto *boton = m_ventana->findChild<TeclaLetra *>(tecla);
+        QSignalSpy clics(boton, &QAbstractButton::clicked);
+        QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, punto);
+        QCOMPARE(clics.count(), cuenta ? 1 : 0);
+        boton->setEnabled(false);
+        QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, punto);
+        QCOMPARE(clics.count(), cuenta ? 1 : 0);
+    }
+
+    // Pressed on the shape, released anywhere inside the key: a click.
+    void soltarDentroDelRectangulo()
+    {
+        TeclaLetra *a = m_ventana->BotonA;
+        QSignalSpy clics(a, &QAbstractButton::clicked);
+        QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
+        QVERIFY(a->isDown());
+        QMouseEvent mover(QEvent::MouseMove, QPointF(11, 17), a->mapToGlobal(QPointF(11, 17)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(a, &mover);
+        QVERIFY(!a->isDown()); // off the shape: normal look
+        QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(11, 17));
+        QCOMPARE(clics.count(), 1);
+
+        QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
+        QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(clics.count(), 1);
+    }
+
+    void aspectosDeLaTecla()
+    {
+        TeclaLetra *o = m_ventana->BotonO;
+        const QImage normal = o->grab().toImage();
+        o->setDown(true);
+        const QImage pulsada = o->grab().toImage();
+        o->setDown(false);
+        o->setEnabled(false);
+        const QImage desactivada = o->grab().toImage();
+        QVERIFY(normal != pulsada);
+        QVERIFY(normal != desactivada);
+        QVERIFY(pulsada != desactivada);
+    }
+
+    void teclaEnReposo()
+    {
+        Clic(m_ventana->BotonE, QPoint(3, 20));
+        QTRY_COMPARE(m_mensajes->vistos.size(), 1);
+        const MensajeVisto &mensaje = m_mensajes->vistos.first();
+        QCOMPARE(mensaje.texto, SinPalabra);
+        QCOMPARE(mensaje.titulo, QStringLiteral("Veroravo"));
+        QCOMPARE(mensaje.botones, QStringList{QStringLiteral("OK")});
+        QVERIFY(!mensaje.conIcono);
+        QVERIFY(mensaje.okEsDefectoYEscape);
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("VERORAVO"));
+        QCOMPARE(ErroresPalabra, 0);
+        QCOMPARE(m_ventana->LEDErrores->texto(), QStringLiteral("00"));
+    }
+
+    void partida()
+    {
+        m_ventana->CheckAyuda->setChecked(true);
+        QTest::mouseClick(m_ventana->BNuevaPalabra, Qt::LeftButton);
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("G---"));
+        QCOMPARE(m_ventana->Definicion->texto(), QStringLiteral("Un gato."));
+        QCOMPARE(m_ventana->LEDLetras->texto(), QStringLiteral("04"));
+
+        Clic(m_ventana->BotonE, QPoint(3, 20));
+        QCOMPARE(m_ventana->LEDErrores->texto(), QStringLiteral("01"));
+        QCOMPARE(m_ventana->Sonidos->ultimo(), 0);
+        Clic(m_ventana->BotonA, QPoint(4, 32));
+        Clic(m_ventana->BotonT, QPoint(11, 30));
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("GAT-"));
+        Clic(m_ventana->BotonO, QPoint(3, 18));
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("GATO"));
+        QCOMPARE(m_ventana->Sonidos->ultimo(), 1);
+        for (const TeclaLetra *tecla : m_ventana->Teclas())
+            QVERIFY(!tecla->isEnabled());
+        QCOMPARE(TotalPalabras, 1);
+        QVERIFY(m_mensajes->vistos.isEmpty());
+    }
+
+    void letraEnhe()
+    {
+        QCOMPARE(m_ventana->BotonNN->text(), QString(QChar(0xD1)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->BotonNN)->text(QAccessible::Name),
+                 QString(QChar(0xD1)));
+        PalabraSecreta = "NI\xD1O";
+        PalabraVisible = "----";
+        LongitudPalabra = 4;
+        m_ventana->LabelPalabra->setText(QStringLiteral("----"));
+        Clic(m_ventana->BotonNN, QPoint(3, 30));
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("--\u00d1-"));
+    }
+
+    void escape_data()
+    {
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("casilla de ayuda") << "CheckAyuda" << true;
+        QTest::newRow("opcion de modo") << "opcion" << false;
+        QTest::newRow("ventana") << "Form1" << true;
+    }
+    void escape()
+    {
+        QFETCH(QString, foco);
+        QFETCH(bool, termina);
+        m_ventana->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_ventana.get()));
+        QWidget *destino = foco == "CheckAyuda" ? static_cast<QWidget *>(m_ventana->CheckAyuda)
+                           : foco == "opcion"   ? static_cast<QWidget *>(m_ventana->OpcionModo(0))
+                                                : static_cast<QWidget *>(m_ventana.get());
+        if (destino == m_ventana.get()) {
+            if (QWidget *conFoco = QApplication::focusWidget())
+                conFoco->clearFocus();
+        } else {
+            destino->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : destino, Qt::Key_Escape);
+        QCOMPARE(m_ventana->terminado(), termina);
+    }
+
+    void focoInicial()
+    {
+        m_ventana->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_ventana.get()));
+        QCOMPARE(QApplication::focusWidget(), m_ventana->OpcionModo(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!m_ventana->terminado());
+        for (const QWidget *sinFoco : std::initializer_list<const QWidget *>{
+                 m_ventana->BotonA, m_ventana->BNuevaPalabra, m_ventana->BAyuda, m_ventana->Panel1,
+                 m_ventana->LabelPalabra, m_ventana->LEDLetras})
+            QVERIFY(!(sinFoco->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(m_ventana->CheckAyuda->focusPolicy(), Qt::ClickFocus);
+    }
+
+    void finDeCompeticion()
+    {
+        m_ventana->OpcionModo(1)->setChecked(true);
+        QTest::mouseClick(m_ventana->BNuevaPalabra, Qt::LeftButton);
+        QVERIFY(m_ventana->Timer1->isActive());
+        QCOMPARE(m_ventana->Min->texto(), QStringLiteral("02"));
+        QCOMPARE(m_ventana->Sec->texto(), QStringLiteral("60"));
+        m_ventana->OpcionModo(0)->setChecked(true);
+        for (int tick = 0; tick < 184; ++tick)
+            m_ventana->Timer1Timer();
+        QVERIFY(!m_ventana->Timer1->isActive());
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("VERORAVO"));
+        QCOMPARE(m_ventana->Definicion->texto(), QString());
+        QCOMPARE(m_ventana->Sonidos->ultimo(), 2);
+        QTRY_COMPARE(m_mensajes->vistos.size(), 1);
+        QCOMPARE(m_mensajes->vistos.first().texto, QStringLiteral("Ha conseguido 0 palabras con 0 errores"));
+
+        Clic(m_ventana->BotonA, QPoint(4, 30));
+        QTRY_COMPARE(m_mensajes->vistos.size(), 2);
+        QCOMPARE(m_mensajes->vistos.last().texto, SinPalabra);
+        QTest::mouseClick(m_ventana->BNuevaPalabra, Qt::LeftButton);
+        QVERIFY(!m_ventana->Timer1->isActive());
+    }
+
+    void falta_el_archivo_al_empezar()
+    {
+        QTemporaryDir vacia;
+        m_ventana.reset();
+        CrearVentana(vacia.path());
+        QVERIFY(m_ventana->terminado());
+        QCOMPARE(m_mensajes->vistos.size(), 1);
+        QCOMPARE(m_mensajes->vistos.first().texto,
+                 QStringLiteral("Error! - Compruebe que existe el archivo 'veroravo.dat'"));
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("VERORAVO"));
+    }
+
+    // The word file beside the program is used whatever the working directory,
+    // even one holding a word file of its own.
+    void archivoJuntoAlPrograma()
+    {
+        QTemporaryDir otra;
+        EscribirArchivoPrueba(otra.filePath("veroravo.dat").toStdString(), 3646,
+                              {{0, Registro("EQUIVOCADA", "x")}});
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(otra.path()));
+        m_ventana.reset();
+        CrearVentana(m_carpeta.path());
+        QTest::mouseClick(m_ventana->BNuevaPalabra, Qt::LeftButton);
+        QDir::setCurrent(antes);
+        QCOMPARE(m_ventana->LabelPalabra->text(), QStringLiteral("----"));
+        QCOMPARE(PalabraSecreta, Texto("GATO"));
+    }
+
+    void definicionConAmpersand_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("subraya") << "Pan &y vino" << "Pan y vino" << "Pan <u>y</u> vino";
+        QTest::newRow("doble") << "Sal && pimienta" << "Sal & pimienta" << "Sal &amp; pimienta";
+        QTest::newRow("al final") << "Fin&" << "Fin" << "Fin";
+        QTest::newRow("etiquetas") << "<b>" << "<b>" << "&lt;b&gt;";
+    }
+    void definicionConAmpersand()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, visible);
+        QFETCH(QString, html);
+        m_ventana->Definicion->setTexto(texto);
+        QCOMPARE(m_ventana->Definicion->text(), html);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->Definicion)->text(QAccessible::Name), visible);
+    }
+
+    void ayuda()
+    {
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_VERIFY(m_ventana->visorAyuda() && m_ventana->visorAyuda()->isVisible());
+        QVERIFY(m_ventana->visorAyuda()->isWindow());
+        QVERIFY(!m_ventana->visorAyuda()->isModal());
+        QVERIFY(m_ventana->visorAyuda()->navegador()->toPlainText().contains(QStringLiteral("Contenido")));
+        QVERIFY(m_mensajes->vistos.isEmpty());
+    }
+
+    void ayudaQueFalta()
+    {
+        QTemporaryDir sinAyuda;
+        QVERIFY(QFile::copy(m_carpeta.filePath("veroravo.dat"), sinAyuda.filePath("veroravo.dat")));
+        m_ventana.reset();
+        CrearVentana(sinAyuda.path());
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_COMPARE(m_mensajes->vistos.size(), 1);
+        QCOMPARE(m_mensajes->vistos.first().texto, QStringLiteral("No se encuentra el archivo de ayuda 'Lerbano.HLP'."));
+    }
+
+    void accesibilidad()
+    {
+        const auto nombre = [](QObject *objeto) {
+            return QAccessible::queryAccessibleInterface(objeto)->text(QAccessible::Name);
+        };
+        QCOMPARE(nombre(m_ventana->BotonQ), QStringLiteral("Q"));
+        QCOMPARE(nombre(m_ventana->LabelPalabra), QStringLiteral("VERORAVO"));
+        QCOMPARE(nombre(m_ventana->Label3), QStringLiteral("Errores "));
+        QVERIFY(!nombre(m_ventana->BAyuda).isEmpty());
+        m_ventana->BotonQ->setEnabled(false);
+        QVERIFY(QAccessible::queryAccessibleInterface(m_ventana->BotonQ)->state().disabled);
+        m_ventana->OpcionModo(2)->setChecked(true);
+        QCOMPARE(m_ventana->Modo->accessibleDescription(), QStringLiteral("Competici\u00f3n 5 Min."));
+        QVERIFY(QAccessible::queryAccessibleInterface(m_ventana->OpcionModo(2))->state().checked);
+    }
+
+    void recursos()
+    {
+        const char *const letras[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
+                                      "NN", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+        for (const char *letra : letras) {
+            const QImage tira(QStringLiteral(":/teclas/Boton%1.png").arg(QLatin1String(letra)));
+            const QWidget *tecla = m_ventana->findChild<QWidget *>(QStringLiteral("Boton%1").arg(QLatin1String(letra)));
+            QVERIFY2(!tira.isNull(), letra);
+            QCOMPARE(tira.size(), QSize(6 * tecla->width(), 38));
+        }
+        QCOMPARE(QImage(QStringLiteral(":/fondo.png")).size(), QSize(550, 450));
+        QCOMPARE(QImage(QStringLiteral(":/ayuda.png")).size(), QSize(32, 16));
+        QCOMPARE(QImage(QStringLiteral(":/icono/veroravo-32.png")).size(), QSize(32, 32));
+        for (const char *recurso : ListaSonidos::Recursos) {
+            QFile sonido(QString::fromLatin1(recurso).mid(3));
+            QVERIFY2(sonido.open(QIODevice::ReadOnly), recurso);
+            QVERIFY(sonido.read(4) == "RIFF");
+        }
+    }
+};
+
+QTEST_MAIN(PruebaVentana)
+#include "prueba_ventana.moc"
