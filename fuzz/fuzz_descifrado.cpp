@@ -4,6 +4,7 @@
 //
 // Input: [0..1] length argument, little-endian signed 16 bits; [2..] the text.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>

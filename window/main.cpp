@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
 {
     AplicacionVeroravo aplicacion(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(TituloAplicacion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("veroravo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("es.veroravo.Veroravo"));
     QIcon icono;
     icono.addFile(QStringLiteral(":/icono/veroravo-32.png"));
     icono.addFile(QStringLiteral(":/icono/veroravo-64.png"));
