@@ -4,6 +4,8 @@
 //
 //   arranque PARES TITULO_A PROGRAMA_A TITULO_B PROGRAMA_B
 //
+// ARRANQUE_REGISTRO, if set, is a file that takes the programs' output.
+//
 // Runs against $DISPLAY with no window manager, so top-level windows map
 // straight onto the root window where this program listens.
 
@@ -18,6 +20,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -90,6 +93,15 @@ Medida Medir(const std::string &titulo, const char *programa)
     if (pid < 0)
         Fallar("fork failed");
     if (pid == 0) {
+        // The programs' own chatter goes aside, to keep the table readable.
+        if (const char *registro = std::getenv("ARRANQUE_REGISTRO")) {
+            const int fd = open(registro, O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (fd >= 0) {
+                dup2(fd, STDOUT_FILENO);
+                dup2(fd, STDERR_FILENO);
+                close(fd);
+            }
+        }
         execl(programa, programa, static_cast<char *>(nullptr));
         std::perror(programa);
         _exit(127);
