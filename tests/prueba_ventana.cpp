@@ -189,7 +189,9 @@ private slots:
         m_ventana->PonerValor(Contador::LEDErrores, valor);
         QCOMPARE(m_ventana->LEDErrores->texto(), texto);
         QCOMPARE(m_ventana->LeerValor(Contador::LEDErrores), valor);
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->LEDErrores)->text(QAccessible::Name), texto);
+        QAccessibleInterface *accesible = QAccessible::queryAccessibleInterface(m_ventana->LEDErrores);
+        QCOMPARE(accesible->text(QAccessible::Name), texto);
+        QCOMPARE(accesible->role(), QAccessible::StaticText);
     }
 
     // Middle segment of the first place and upper right one of the second.

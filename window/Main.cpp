@@ -130,6 +130,10 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     LEDErrores = Colocar(new ContadorLED(Panel1), "LEDErrores", 328, 29, 41, 30);
     Min = Colocar(new ContadorLED(Panel1), "Min", 384, 29, 38, 30);
     Sec = Colocar(new ContadorLED(Panel1), "Sec", 424, 29, 41, 30);
+    LEDLetras->setAccessibleDescription(QStringLiteral("Letras"));
+    LEDErrores->setAccessibleDescription(QStringLiteral("Errores"));
+    Min->setAccessibleDescription(QStringLiteral("Minutos"));
+    Sec->setAccessibleDescription(QStringLiteral("Segundos"));
 
     BNuevaPalabra = Colocar(new QToolButton(Panel1), "BNuevaPalabra", 9, 8, 104, 27);
     BNuevaPalabra->setText(QStringLiteral("Nueva  Palabra "));
