@@ -96,7 +96,7 @@ struct Estado {
     bool operator==(const Estado &) const = default;
 };
 
-void ComprobarPalabraEnJuego(const VentanaMinima &v)
+void ComprobarPalabraEnJuego()
 {
     COMPROBAR(LongitudPalabra >= 0);
     COMPROBAR(LongitudPalabra <= static_cast<std::int32_t>(TamanoPalabra));
@@ -107,7 +107,6 @@ void ComprobarPalabraEnJuego(const VentanaMinima &v)
     COMPROBAR(TotalPalabras >= 0);
     for (std::size_t i = 0; i < PalabraVisible.size(); ++i)
         COMPROBAR(PalabraVisible[i] == LetraOculta || PalabraVisible[i] == PalabraSecreta[i]);
-    (void)v;
 }
 
 void NuevaPalabraComprobada(VentanaMinima &v, const RegistroPalabra &registro, bool legible)
@@ -125,7 +124,7 @@ void NuevaPalabraComprobada(VentanaMinima &v, const RegistroPalabra &registro, b
     COMPROBAR(LongitudPalabra == static_cast<std::int32_t>(palabra.size()));
     COMPROBAR(v.definicion.size() == cifrada.size());
     COMPROBAR(v.definicion == DecodificarDefinicion(cifrada, static_cast<std::int32_t>(cifrada.size())));
-    ComprobarPalabraEnJuego(v);
+    ComprobarPalabraEnJuego();
     for (std::size_t i = 0; i < PalabraVisible.size(); ++i)
         COMPROBAR(PalabraVisible[i] == (i == 0 && v.ayuda ? palabra[0] : LetraOculta));
     COMPROBAR(v.palabra == PalabraVisible);
@@ -159,7 +158,7 @@ void LetraComprobada(VentanaMinima &v, const Texto &letra)
     ProbarLetra(letra);
 
     COMPROBAR(PalabraSecreta == antes.secreta && LongitudPalabra == antes.longitud);
-    ComprobarPalabraEnJuego(v);
+    ComprobarPalabraEnJuego();
     bool presente = false;
     for (std::size_t i = 0; i < PalabraVisible.size(); ++i) {
         if (PalabraSecreta[i] == c)

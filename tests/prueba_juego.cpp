@@ -14,6 +14,8 @@ std::int64_t LeerHoraFija() { return HoraFija; }
 // Seeds whose draw is worked by hand: 0 gives record 0, 1 gives record 346.
 constexpr std::int64_t SemillaRegistro0 = 0;
 constexpr std::int64_t SemillaRegistro346 = 1;
+// r = 215957 * 346 + 1 (carry of 215957 * 20021) = 74721123 = 3646 * 20493 + 3645.
+constexpr std::int64_t SemillaRegistro3645 = 215957;
 
 const Texto Enhe(1, '\xD1');
 
@@ -111,6 +113,54 @@ private slots:
         QCOMPARE(PalabraVisible, Texto("----"));
         QCOMPARE(ErroresPalabra, 1);
         QCOMPARE(m_ventana.textos, antes.textos);
+    }
+
+    // Only the record cut short is lost; every other one still plays.
+    void archivoUnByteCorto()
+    {
+        EscribirArchivoPrueba(RutaArchivoPalabras, 3646,
+                              {{0, Registro("PRIMERA", "")}, {3645, Registro("ULTIMA", "")}}, 1);
+        HoraFija = SemillaRegistro3645;
+        NuevaPalabra();
+        QVERIFY(m_ventana.registro.empty());
+        QCOMPARE(PalabraSecreta, Texto());
+        HoraFija = SemillaRegistro0;
+        NuevaPalabra();
+        QCOMPARE(PalabraSecreta, Texto("PRIMERA"));
+    }
+
+    void registrosRaros_data()
+    {
+        QTest::addColumn<QByteArray>("registro");
+        QTest::addColumn<QByteArray>("letras");
+        QTest::addColumn<QByteArray>("visible");
+        QTest::addColumn<int>("errores");
+        QTest::addColumn<bool>("completa");
+        QTest::newRow("sin ceros") << QByteArray(16, 'A') + QByteArray(255, 'b') << QByteArray("A")
+                                   << QByteArray(16, 'A') << 0 << true;
+        QTest::newRow("bytes que no son letras") << QByteArray("1a-Z", 5) << QByteArray("ZAQ")
+                                                 << QByteArray("---Z") << 2 << false;
+        QTest::newRow("todo 0xFF") << QByteArray(271, '\xFF') << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ\xD1")
+                                   << QByteArray(16, '-') << 27 << false;
+    }
+    void registrosRaros()
+    {
+        QFETCH(QByteArray, registro);
+        QFETCH(QByteArray, letras);
+        QFETCH(QByteArray, visible);
+        QFETCH(int, errores);
+        QFETCH(bool, completa);
+        EscribirArchivoPrueba(RutaArchivoPalabras, 3646, {{0, registro.toStdString()}});
+        HoraFija = SemillaRegistro0;
+        NuevaPalabra();
+        QCOMPARE(LongitudPalabra, static_cast<int>(visible.size()));
+        QCOMPARE(m_ventana.valores[Contador::LEDLetras], static_cast<int>(visible.size()));
+        QVERIFY(m_ventana.textos[Etiqueta::Definicion].size() <= 255);
+        for (const char letra : letras)
+            ProbarLetra(Texto(1, letra));
+        QCOMPARE(QByteArray::fromStdString(m_ventana.textos[Etiqueta::LabelPalabra]), visible);
+        QCOMPARE(ErroresPalabra, errores);
+        QCOMPARE(TotalPalabras, completa ? 1 : 0);
     }
 
     void probarLetra_data()

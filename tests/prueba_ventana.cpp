@@ -382,9 +382,18 @@ private slots:
         QVERIFY(!m_ventana->Timer1->isActive());
     }
 
+    void falta_el_archivo_al_empezar_data()
+    {
+        QTest::addColumn<bool>("carpeta");
+        QTest::newRow("no existe") << false;
+        QTest::newRow("una carpeta en su lugar") << true;
+    }
     void falta_el_archivo_al_empezar()
     {
+        QFETCH(bool, carpeta);
         QTemporaryDir vacia;
+        if (carpeta)
+            QVERIFY(QDir(vacia.path()).mkdir(QStringLiteral("veroravo.dat")));
         m_ventana.reset();
         CrearVentana(vacia.path());
         QVERIFY(m_ventana->terminado());

@@ -233,7 +233,8 @@ void TForm1::FormCreate()
     // every new word alike, whatever the working directory.
     const QString ruta = m_carpeta + QString::fromLatin1(NombreArchivoPalabras);
     RutaArchivoPalabras = QFile::encodeName(ruta).toStdString();
-    if (!QFileInfo::exists(ruta)) {
+    // A folder of that name is no word file.
+    if (!QFileInfo(ruta).isFile()) {
         MostrarMensaje(MensajeSinArchivo);
         Terminar();
     }
