@@ -2,7 +2,7 @@
 # Starts a private session bus, the accessibility bus, Xvfb and the game, then
 # plays it through AT-SPI with prueba_accesible.py.
 set -euo pipefail
-programa=$1
+programa=$(realpath "$1")
 script=$(cd "$(dirname "$0")" && pwd)/prueba_accesible.py
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -54,7 +54,6 @@ class PruebaVentana : public QObject {
     void Clic(QWidget *control, QPoint punto)
     {
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, punto);
-        QCoreApplication::processEvents(); // key handlers are queued
     }
 
 private slots:
@@ -252,6 +251,28 @@ private slots:
         QCOMPARE(clics.count(), 1);
     }
 
+    // A press whose release went elsewhere (a modal box took it) is forgotten:
+    // the next press beside the shape does nothing.
+    void pulsacionPerdida()
+    {
+        TeclaLetra *a = m_ventana->BotonA;
+        QSignalSpy clics(a, &QAbstractButton::clicked);
+        QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
+        QEvent bloqueo(QEvent::WindowBlocked);
+        QApplication::sendEvent(a, &bloqueo);
+        QVERIFY(!a->isDown());
+        QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(11, 17));
+        QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(11, 17));
+        QCOMPARE(clics.count(), 0);
+
+        QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
+        a->setEnabled(false);
+        a->setEnabled(true);
+        QVERIFY(!a->isDown());
+        QTest::mouseRelease(a, Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
+        QCOMPARE(clics.count(), 0);
+    }
+
     void aspectosDeLaTecla()
     {
         TeclaLetra *o = m_ventana->BotonO;
@@ -300,7 +321,11 @@ private slots:
         QCOMPARE(m_ventana->Sonidos->ultimo(), 1);
         for (const TeclaLetra *tecla : m_ventana->Teclas())
             QVERIFY(!tecla->isEnabled());
+        Clic(m_ventana->BotonO, QPoint(3, 18));
+        Clic(m_ventana->BotonE, QPoint(3, 20));
+        QCOMPARE(m_ventana->LEDErrores->texto(), QStringLiteral("01"));
         QCOMPARE(TotalPalabras, 1);
+        QCOMPARE(TotalErrores, 1);
         QVERIFY(m_mensajes->vistos.isEmpty());
     }
 
@@ -429,6 +454,7 @@ private slots:
         QTest::newRow("doble") << "Sal && pimienta" << "Sal & pimienta" << "Sal &amp; pimienta";
         QTest::newRow("al final") << "Fin&" << "Fin" << "Fin";
         QTest::newRow("etiquetas") << "<b>" << "<b>" << "&lt;b&gt;";
+        QTest::newRow("espacios") << "  dos  espacios" << "  dos  espacios" << "  dos  espacios";
     }
     void definicionConAmpersand()
     {
@@ -436,7 +462,8 @@ private slots:
         QFETCH(QString, visible);
         QFETCH(QString, html);
         m_ventana->Definicion->setTexto(texto);
-        QCOMPARE(m_ventana->Definicion->text(), html);
+        QCOMPARE(m_ventana->Definicion->text(), QStringLiteral("<span style=\"white-space:pre-wrap\">") + html +
+                                                    QStringLiteral("</span>"));
         QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->Definicion)->text(QAccessible::Name), visible);
     }
 

@@ -40,5 +40,6 @@ QString EtiquetaDefinicion::ComoHtml(const QString &texto)
         const QString letra = QString(texto[i]).toHtmlEscaped();
         html += subrayar ? QStringLiteral("<u>") + letra + QStringLiteral("</u>") : letra;
     }
-    return html;
+    // Spaces show as stored, not collapsed as HTML would.
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + html + QStringLiteral("</span>");
 }

@@ -34,7 +34,7 @@ void EtiquetaRelieve::paintEvent(QPaintEvent *)
     // Sunk text: a black copy up and to the left, light from the top-left.
     p.setFont(font());
     p.setPen(Qt::black);
-    p.drawText(rect().translated(-ProfundidadRelieve / 2, -ProfundidadRelieve / 2), alignment(), text());
+    p.drawText(rect().translated(-ProfundidadRelieve, -ProfundidadRelieve), alignment(), text());
     p.setPen(paleta.color(QPalette::WindowText));
     p.drawText(rect(), alignment(), text());
 }

@@ -189,10 +189,11 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
 
     LMDFormFill1->lower();
 
+    // Direct connections keep clicks in the order they came. An assistive
+    // technology's press goes through animateClick(), a timer, so a modal box
+    // opened by the handler never blocks the caller.
     connect(BNuevaPalabra, &QToolButton::clicked, this, &TForm1::BNuevaPalabraClick);
-    // Queued: a click that opens a modal box must not block whoever clicked,
-    // be it the mouse or an assistive technology.
-    connect(BAyuda, &QToolButton::clicked, this, &TForm1::BAyudaClick, Qt::QueuedConnection);
+    connect(BAyuda, &QToolButton::clicked, this, &TForm1::BAyudaClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     const std::pair<TeclaLetra *, void (TForm1::*)()> teclas[] = {
         {BotonA, &TForm1::BotonAClick}, {BotonB, &TForm1::BotonBClick}, {BotonC, &TForm1::BotonCClick},
@@ -206,7 +207,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
         {BotonX, &TForm1::BotonXClick}, {BotonY, &TForm1::BotonYClick}, {BotonZ, &TForm1::BotonZClick},
     };
     for (const auto &[tecla, manejador] : teclas)
-        connect(tecla, &TeclaLetra::clicked, this, manejador, Qt::QueuedConnection);
+        connect(tecla, &TeclaLetra::clicked, this, manejador);
 
     Form1 = this;
     FormCreate();

@@ -62,6 +62,7 @@ void TeclaLetra::paintEvent(QPaintEvent *)
 void TeclaLetra::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
+        Soltar();
         event->ignore();
         return;
     }
@@ -91,4 +92,31 @@ void TeclaLetra::mouseReleaseEvent(QMouseEvent *event)
     emit released();
     if (rect().contains(event->position().toPoint()))
         emit clicked(false);
+}
+
+void TeclaLetra::Soltar()
+{
+    m_pulsadaEnLaForma = false;
+    setDown(false);
+}
+
+void TeclaLetra::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        Soltar();
+    QAbstractButton::changeEvent(event);
+}
+
+void TeclaLetra::hideEvent(QHideEvent *event)
+{
+    Soltar();
+    QAbstractButton::hideEvent(event);
+}
+
+// A modal box opened while the button is held takes the release.
+bool TeclaLetra::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        Soltar();
+    return QAbstractButton::event(event);
 }

@@ -21,8 +21,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    // Forgets a press whose release will never come here.
+    void Soltar();
+
     enum class Aspecto { Normal = 0, Pulsado = 1, Desactivado = 2 };
 
     QSize m_tamano;
