@@ -70,6 +70,17 @@ private slots:
         QVERIFY(!m_ventana.reloj);
     }
 
+    void nuevaPalabraEnOrden()
+    {
+        m_ventana.modo = 1;
+        Jugar("GATO");
+        const std::vector<std::string> esperado = {
+            "Definicion=Un gato.", "LEDLetras=4", "LEDErrores=0", "LabelPalabra=----",
+            "teclas on",           "Min=2",       "Sec=60",       "Timer1 on",
+        };
+        QCOMPARE(m_ventana.registro, esperado);
+    }
+
     void registroSorteadoSegunLaHora()
     {
         EscribirArchivoPrueba(RutaArchivoPalabras, 3646,
