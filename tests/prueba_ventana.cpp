@@ -504,6 +504,15 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(m_ventana->OpcionModo(2))->state().checked);
     }
 
+    // The sound module waits for the first paint, then loads from beside the program.
+    void moduloDeSonido()
+    {
+        QVERIFY(!m_ventana->Sonidos->moduloCargado());
+        m_ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_ventana.get()));
+        QTRY_VERIFY(m_ventana->Sonidos->moduloCargado());
+    }
+
     void recursos()
     {
         const char *const letras[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
@@ -517,7 +526,7 @@ private slots:
         QCOMPARE(QImage(QStringLiteral(":/fondo.png")).size(), QSize(550, 450));
         QCOMPARE(QImage(QStringLiteral(":/ayuda.png")).size(), QSize(32, 16));
         QCOMPARE(QImage(QStringLiteral(":/icono/veroravo-32.png")).size(), QSize(32, 32));
-        for (const char *recurso : ListaSonidos::Recursos) {
+        for (const char *recurso : RecursosSonidos) {
             QFile sonido(QString::fromLatin1(recurso).mid(3));
             QVERIFY2(sonido.open(QIODevice::ReadOnly), recurso);
             QVERIFY(sonido.read(4) == "RIFF");

@@ -16,4 +16,8 @@ void FondoVentana::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.drawPixmap(event->rect(), m_imagen, event->rect());
+    if (!m_pintado) {
+        m_pintado = true;
+        emit primerPintado();
+    }
 }

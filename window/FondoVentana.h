@@ -9,9 +9,14 @@ class FondoVentana : public QWidget {
 public:
     FondoVentana(const QPixmap &imagen, QWidget *parent = nullptr);
 
+signals:
+    // Once, after the first paint: the window is on screen.
+    void primerPintado();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap m_imagen;
+    bool m_pintado = false;
 };

@@ -1,30 +1,32 @@
 #include "ListaSonidos.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
 ListaSonidos::ListaSonidos(QObject *parent)
     : QObject(parent)
 {
 }
 
+ListaSonidos::~ListaSonidos() = default;
+
 void ListaSonidos::Cargar()
 {
-    if (m_efectos[0])
+    if (m_cargada)
         return;
-    for (std::size_t i = 0; i < m_efectos.size(); ++i) {
-        m_efectos[i] = new QSoundEffect(this);
-        m_efectos[i]->setSource(QUrl(QString::fromLatin1(Recursos[i])));
-    }
+    m_cargada = true;
+    // The library stays loaded for the whole run: its objects live until exit.
+    QLibrary modulo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloSonidos));
+    if (const auto crear = reinterpret_cast<CrearReproductor>(modulo.resolve(FabricaSonidos)))
+        m_reproductor.reset(crear());
 }
 
 void ListaSonidos::Tocar(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(m_efectos.size()))
+    if (indice < 0 || indice >= static_cast<int>(RecursosSonidos.size()))
         return;
     Cargar();
-    if (m_ultimo >= 0)
-        m_efectos[static_cast<std::size_t>(m_ultimo)]->stop();
     m_ultimo = indice;
-    m_efectos[static_cast<std::size_t>(indice)]->play();
+    if (m_reproductor)
+        m_reproductor->Tocar(indice);
 }

@@ -1,26 +1,27 @@
 #pragma once
 // The three sounds, compiled in and played from memory, asynchronously; a
-// new one cuts off the one playing. Loaded after the first paint, or on
-// first use, so they never slow the start.
+// new one cuts off the one playing. The sound module is loaded after the
+// first paint, or on first use, so it never slows the start. Without it, or
+// without a sound device, nothing is played and nothing is shown.
 
 #include <QObject>
-#include <array>
+#include <memory>
 
-class QSoundEffect;
+#include "ReproductorSonidos.h"
 
 class ListaSonidos : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::array<const char *, 3> Recursos = {
-        "qrc:/sonidos/Klik.wav", "qrc:/sonidos/BowHit.wav", "qrc:/sonidos/Tada1.wav"};
-
     explicit ListaSonidos(QObject *parent = nullptr);
+    ~ListaSonidos() override;
 
     void Cargar();
     void Tocar(int indice);
     int ultimo() const { return m_ultimo; }
+    bool moduloCargado() const { return m_reproductor != nullptr; }
 
 private:
-    std::array<QSoundEffect *, 3> m_efectos{};
+    std::unique_ptr<ReproductorSonidos> m_reproductor;
+    bool m_cargada = false;
     int m_ultimo = -1;
 };

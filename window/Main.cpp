@@ -188,6 +188,8 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     Sonidos->setObjectName(QStringLiteral("Sonidos"));
 
     LMDFormFill1->lower();
+    // The sounds load once the window is on screen, not before.
+    connect(LMDFormFill1, &FondoVentana::primerPintado, Sonidos, &ListaSonidos::Cargar, Qt::QueuedConnection);
 
     // Direct connections keep clicks in the order they came. An assistive
     // technology's press goes through animateClick(), a timer, so a modal box
@@ -313,16 +315,6 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *event)
     if (objeto == CheckAyuda && event->type() == QEvent::KeyPress)
         CheckAyudaKeyDown(static_cast<QKeyEvent *>(event));
     return QWidget::eventFilter(objeto, event);
-}
-
-void TForm1::paintEvent(QPaintEvent *event)
-{
-    // The sounds load once the window is on screen, not before.
-    if (!m_pintada) {
-        m_pintada = true;
-        QTimer::singleShot(0, Sonidos, &ListaSonidos::Cargar);
-    }
-    QWidget::paintEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)

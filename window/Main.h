@@ -107,7 +107,6 @@ protected:
     void FormKeyDown(QKeyEvent *event);
     void CheckAyudaKeyDown(QKeyEvent *event);
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
@@ -122,5 +121,4 @@ private:
     QButtonGroup *m_opcionesModo;
     VisorAyuda *m_visorAyuda = nullptr;
     bool m_terminado = false;
-    bool m_pintada = false;
 };
