@@ -449,22 +449,44 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("visible");
-        QTest::addColumn<QString>("html");
-        QTest::newRow("subraya") << "Pan &y vino" << "Pan y vino" << "Pan <u>y</u> vino";
-        QTest::newRow("doble") << "Sal && pimienta" << "Sal & pimienta" << "Sal &amp; pimienta";
-        QTest::newRow("al final") << "Fin&" << "Fin" << "Fin";
-        QTest::newRow("etiquetas") << "<b>" << "<b>" << "&lt;b&gt;";
-        QTest::newRow("espacios") << "  dos  espacios" << "  dos  espacios" << "  dos  espacios";
+        QTest::addColumn<QList<int>>("subrayados");
+        QTest::newRow("subraya") << "Pan &y vino" << "Pan y vino" << QList<int>{4};
+        QTest::newRow("doble") << "Sal && pimienta" << "Sal & pimienta" << QList<int>{};
+        QTest::newRow("doble y simple") << "a&&&b" << "a&b" << QList<int>{2};
+        QTest::newRow("al final") << "Fin&" << "Fin" << QList<int>{};
+        QTest::newRow("etiquetas") << "<b>" << "<b>" << QList<int>{};
+        QTest::newRow("espacios") << "  dos  espacios" << "  dos  espacios" << QList<int>{};
     }
     void definicionConAmpersand()
     {
         QFETCH(QString, texto);
         QFETCH(QString, visible);
-        QFETCH(QString, html);
+        QFETCH(QList<int>, subrayados);
         m_ventana->Definicion->setTexto(texto);
-        QCOMPARE(m_ventana->Definicion->text(), QStringLiteral("<span style=\"white-space:pre-wrap\">") + html +
-                                                    QStringLiteral("</span>"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->Definicion)->text(QAccessible::Name), visible);
+        QCOMPARE(EtiquetaDefinicion::Subrayados(texto), subrayados);
+        QAccessibleInterface *accesible = QAccessible::queryAccessibleInterface(m_ventana->Definicion);
+        QCOMPARE(accesible->text(QAccessible::Name), visible);
+        QCOMPARE(accesible->role(), QAccessible::StaticText);
+    }
+
+    // Long text wraps inside the area; what does not fit is cut at the bottom.
+    void definicionLarga()
+    {
+        EtiquetaDefinicion *definicion = m_ventana->Definicion;
+        const auto tinta = [](const QImage &imagen, int desde, int hasta) {
+            int oscuros = 0;
+            for (int y = desde; y < hasta; ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    oscuros += qGray(imagen.pixel(x, y)) < 100;
+            return oscuros;
+        };
+        definicion->setTexto(QString(QStringLiteral("palabra ")).repeated(60));
+        const QImage larga = definicion->grab().toImage();
+        QVERIFY(tinta(larga, 60, 80) > 0); // four wrapped lines reach the bottom
+        definicion->setTexto(QStringLiteral("Corta."));
+        const QImage corta = definicion->grab().toImage();
+        QVERIFY(tinta(corta, 0, 20) > 0);
+        QCOMPARE(tinta(corta, 25, 80), 0);
     }
 
     void ayuda()

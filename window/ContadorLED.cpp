@@ -1,8 +1,9 @@
 #include "ContadorLED.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPixmap>
+
+#include "Accesibilidad.h"
 
 namespace {
 
@@ -34,22 +35,13 @@ const QBrush &BrochaApagada()
     return brocha;
 }
 
-// Screen readers read a counter as a label whose name is what it shows.
-QAccessibleInterface *AccesibleContador(const QString &clase, QObject *objeto)
-{
-    if (clase == QLatin1String("ContadorLED") && objeto->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::StaticText);
-    return nullptr;
-}
-
 } // namespace
 
 ContadorLED::ContadorLED(QWidget *parent)
     : QWidget(parent)
     , m_texto(Formato(0))
 {
-    static const bool fabricaInstalada = (QAccessible::installFactory(AccesibleContador), true);
-    Q_UNUSED(fabricaInstalada);
+    InstalarAccesibilidad();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(m_texto);
 }

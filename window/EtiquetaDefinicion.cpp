@@ -1,45 +1,89 @@
 #include "EtiquetaDefinicion.h"
 
-EtiquetaDefinicion::EtiquetaDefinicion(QWidget *parent)
-    : QLabel(parent)
+#include <QPainter>
+#include <QTextLayout>
+
+#include "Accesibilidad.h"
+
+namespace {
+
+// Walks the text as shown: `visible` gets each shown character, `subrayado`
+// the position of each one marked by a single "&".
+void Recorrer(const QString &texto, QString *visible, QList<int> *subrayados)
 {
-    setWordWrap(true);
-    setTextFormat(Qt::RichText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextInteractionFlags(Qt::NoTextInteraction);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        bool marcado = false;
+        if (texto[i] == QLatin1Char('&')) {
+            if (++i >= texto.size())
+                break;
+            marcado = texto[i] != QLatin1Char('&');
+        }
+        if (marcado && subrayados)
+            subrayados->append(static_cast<int>(visible->size()));
+        visible->append(texto[i]);
+    }
+}
+
+} // namespace
+
+EtiquetaDefinicion::EtiquetaDefinicion(QWidget *parent)
+    : QWidget(parent)
+{
+    InstalarAccesibilidad();
 }
 
 void EtiquetaDefinicion::setTexto(const QString &texto)
 {
+    if (texto == m_texto)
+        return;
     m_texto = texto;
-    setText(ComoHtml(texto));
     setAccessibleName(TextoVisible(texto));
+    update();
 }
 
 QString EtiquetaDefinicion::TextoVisible(const QString &texto)
 {
     QString visible;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] == QLatin1Char('&') && ++i >= texto.size())
-            break;
-        visible += texto[i];
-    }
+    Recorrer(texto, &visible, nullptr);
     return visible;
 }
 
-QString EtiquetaDefinicion::ComoHtml(const QString &texto)
+QList<int> EtiquetaDefinicion::Subrayados(const QString &texto)
 {
-    QString html;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        bool subrayar = false;
-        if (texto[i] == QLatin1Char('&')) {
-            if (++i >= texto.size())
-                break;
-            subrayar = texto[i] != QLatin1Char('&');
-        }
-        const QString letra = QString(texto[i]).toHtmlEscaped();
-        html += subrayar ? QStringLiteral("<u>") + letra + QStringLiteral("</u>") : letra;
+    QString visible;
+    QList<int> subrayados;
+    Recorrer(texto, &visible, &subrayados);
+    return subrayados;
+}
+
+void EtiquetaDefinicion::paintEvent(QPaintEvent *)
+{
+    QString visible;
+    QList<int> subrayados;
+    Recorrer(m_texto, &visible, &subrayados);
+
+    QTextLayout disposicion(visible, font());
+    QTextCharFormat formato;
+    formato.setFontUnderline(true);
+    QList<QTextLayout::FormatRange> rangos;
+    for (const int posicion : subrayados)
+        rangos.append({posicion, 1, formato});
+    disposicion.setFormats(rangos);
+    QTextOption opcion(Qt::AlignLeft);
+    opcion.setWrapMode(QTextOption::WordWrap);
+    disposicion.setTextOption(opcion);
+
+    disposicion.beginLayout();
+    qreal arriba = 0;
+    for (QTextLine linea = disposicion.createLine(); linea.isValid() && arriba < height();
+         linea = disposicion.createLine()) {
+        linea.setLineWidth(width());
+        linea.setPosition(QPointF(0, arriba));
+        arriba += linea.height();
     }
-    // Spaces show as stored, not collapsed as HTML would.
-    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + html + QStringLiteral("</span>");
+    disposicion.endLayout();
+
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    disposicion.draw(&p, QPointF(0, 0));
 }

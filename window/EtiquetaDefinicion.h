@@ -1,10 +1,13 @@
 #pragma once
-// A word-wrapped transparent label that treats "&" as a mnemonic marker:
-// "&x" shows x underlined, "&&" shows one "&".
+// The definition: word-wrapped, transparent, cut off at the bottom when it
+// does not fit, with "&" as a mnemonic marker: "&x" shows x underlined, "&&"
+// shows one "&". Painted with QTextLayout, so no font work happens until the
+// window is on screen.
 
-#include <QLabel>
+#include <QList>
+#include <QWidget>
 
-class EtiquetaDefinicion : public QLabel {
+class EtiquetaDefinicion : public QWidget {
     Q_OBJECT
 public:
     explicit EtiquetaDefinicion(QWidget *parent = nullptr);
@@ -14,7 +17,11 @@ public:
 
     // What the player sees, without the markers; the accessible name.
     static QString TextoVisible(const QString &texto);
-    static QString ComoHtml(const QString &texto);
+    // Positions in the visible text of the underlined characters.
+    static QList<int> Subrayados(const QString &texto);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_texto;

@@ -21,6 +21,7 @@
 #include "FondoVentana.h"
 #include "Juego.h"
 #include "ListaSonidos.h"
+#include "Recursos.h"
 #include "Reloj.h"
 #include "TeclaLetra.h"
 #include "Texto1252.h"
@@ -72,7 +73,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     fuente.setPixelSize(11);
     setFont(fuente);
 
-    LMDFormFill1 = Colocar(new FondoVentana(QPixmap(QStringLiteral(":/fondo.png")), this), "LMDFormFill1", -8,
+    LMDFormFill1 = Colocar(new FondoVentana(CargarImagen(QStringLiteral(":/fondo.png")), this), "LMDFormFill1", -8,
                            -13, 550, 450);
 
     BotonA = CrearTecla("BotonA", QStringLiteral("A"), 60, 248);
@@ -147,7 +148,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     CheckAyuda->installEventFilter(this);
 
     BAyuda = Colocar(new QToolButton(Panel1), "BAyuda", 88, 40, 25, 25);
-    const QPixmap glifos(QStringLiteral(":/ayuda.png"));
+    const QPixmap glifos = CargarImagen(QStringLiteral(":/ayuda.png"));
     QIcon iconoAyuda;
     iconoAyuda.addPixmap(glifos.copy(0, 0, 16, 16), QIcon::Normal);
     iconoAyuda.addPixmap(glifos.copy(16, 0, 16, 16), QIcon::Disabled);

@@ -1,6 +1,5 @@
 #include "TeclaLetra.h"
 
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,15 +8,10 @@ namespace {
 // A cell's picture with everything outside its mask made transparent.
 QPixmap Recortar(const QImage &dibujo, const QImage &mascara)
 {
+    QImage alfa = mascara.convertToFormat(QImage::Format_Grayscale8);
+    alfa.invertPixels(); // black inside the shape becomes opaque
     QImage resultado = dibujo.convertToFormat(QImage::Format_ARGB32);
-    const QImage m = mascara.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < resultado.height(); ++y) {
-        auto *fila = reinterpret_cast<QRgb *>(resultado.scanLine(y));
-        const auto *filaMascara = reinterpret_cast<const QRgb *>(m.constScanLine(y));
-        for (int x = 0; x < resultado.width(); ++x)
-            if (qGray(filaMascara[x]) >= 128)
-                fila[x] = qRgba(0, 0, 0, 0);
-    }
+    resultado.setAlphaChannel(alfa);
     return QPixmap::fromImage(resultado);
 }
 
@@ -33,15 +27,13 @@ TeclaLetra::TeclaLetra(const QString &letra, const QImage &tira, QWidget *parent
     auto celda = [&](int i) { return tira.copy(i * ancho, 0, ancho, m_tamano.height()); };
     for (int i = 0; i < 3; ++i)
         m_aspectos[i] = Recortar(celda(i), celda(i + 3));
-    // Black in the normal look's mask is where a press counts.
-    m_forma = QRegion(QBitmap::fromImage(celda(3).convertToFormat(QImage::Format_Mono,
-                                                                  Qt::ThresholdDither)));
+    m_forma = celda(3).convertToFormat(QImage::Format_Grayscale8);
     resize(m_tamano);
 }
 
 bool TeclaLetra::hitButton(const QPoint &pos) const
 {
-    return m_forma.contains(pos);
+    return m_forma.valid(pos) && qGray(m_forma.pixel(pos)) < 128;
 }
 
 void TeclaLetra::paintEvent(QPaintEvent *)

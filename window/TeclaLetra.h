@@ -3,8 +3,8 @@
 // disabled looks, then their masks (black inside the letter's shape).
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPixmap>
-#include <QRegion>
 
 class TeclaLetra : public QAbstractButton {
     Q_OBJECT
@@ -13,7 +13,6 @@ public:
     TeclaLetra(const QString &letra, const QImage &tira, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return m_tamano; }
-    const QRegion &forma() const { return m_forma; }
 
 protected:
     bool hitButton(const QPoint &pos) const override;
@@ -33,6 +32,6 @@ private:
 
     QSize m_tamano;
     QPixmap m_aspectos[3];
-    QRegion m_forma;
+    QImage m_forma; // the normal look's mask: a press counts on its black pixels
     bool m_pulsadaEnLaForma = false;
 };

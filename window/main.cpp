@@ -4,6 +4,7 @@
 
 #include "CajaMensaje.h"
 #include "Main.h"
+#include "Recursos.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(TituloAplicacion));
     QGuiApplication::setDesktopFileName(QStringLiteral("es.veroravo.Veroravo"));
     QIcon icono;
-    icono.addFile(QStringLiteral(":/icono/veroravo-32.png"));
-    icono.addFile(QStringLiteral(":/icono/veroravo-64.png"));
+    icono.addPixmap(CargarImagen(QStringLiteral(":/icono/veroravo-32.png")));
+    icono.addPixmap(CargarImagen(QStringLiteral(":/icono/veroravo-64.png")));
     QApplication::setWindowIcon(icono);
 
     try {
