@@ -17,6 +17,7 @@
 #include "ContadorLED.h"
 #include "EtiquetaDefinicion.h"
 #include "EtiquetaRelieve.h"
+#include "ImagenCruda.h"
 #include "Juego.h"
 #include "Main.h"
 #include "ObservadorMensajes.h"
@@ -535,17 +536,33 @@ private slots:
         QTRY_VERIFY(m_ventana->Sonidos->moduloCargado());
     }
 
+    // The pictures built into the program match the committed sources: each
+    // key's looks are opaque exactly where its mask is black.
     void recursos()
     {
         const char *const letras[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
                                       "NN", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
         for (const char *letra : letras) {
-            const QImage tira(QStringLiteral(":/teclas/Boton%1.png").arg(QLatin1String(letra)));
-            const QWidget *tecla = m_ventana->findChild<QWidget *>(QStringLiteral("Boton%1").arg(QLatin1String(letra)));
-            QVERIFY2(!tira.isNull(), letra);
-            QCOMPARE(tira.size(), QSize(6 * tecla->width(), 38));
+            const QString nombre = QStringLiteral("Boton%1").arg(QLatin1String(letra));
+            const QImage fuente(QStringLiteral(VERORAVO_ASSETS "/teclas/%1.png").arg(nombre));
+            const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(nombre));
+            const QWidget *tecla = m_ventana->findChild<QWidget *>(nombre);
+            const int ancho = tecla->width();
+            QCOMPARE(fuente.size(), QSize(6 * ancho, 38));
+            QCOMPARE(aspectos.size(), QSize(3 * ancho, 38));
+            for (int celda = 0; celda < 3; ++celda)
+                for (int y = 0; y < 38; ++y)
+                    for (int x = 0; x < ancho; ++x) {
+                        const bool dentro = qGray(fuente.pixel((celda + 3) * ancho + x, y)) < 128;
+                        const QRgb pixel = aspectos.pixel(celda * ancho + x, y);
+                        QVERIFY2((qAlpha(pixel) == 255) == dentro, qPrintable(nombre));
+                        if (dentro)
+                            QCOMPARE(pixel, fuente.pixel(celda * ancho + x, y) | 0xFF000000u);
+                    }
         }
-        QCOMPARE(QImage(QStringLiteral(":/fondo.png")).size(), QSize(550, 450));
+        const QImage fondo(QStringLiteral(VERORAVO_ASSETS "/fondo.png"));
+        QCOMPARE(LeerImagenCruda(QStringLiteral(":/fondo.crudo")), fondo.convertToFormat(FormatoCrudo));
+        QCOMPARE(fondo.size(), QSize(550, 450));
         QCOMPARE(QImage(QStringLiteral(":/ayuda.png")).size(), QSize(32, 16));
         QCOMPARE(QImage(QStringLiteral(":/icono/veroravo-32.png")).size(), QSize(32, 32));
         for (const char *recurso : RecursosSonidos) {
@@ -553,6 +570,12 @@ private slots:
             QVERIFY2(sonido.open(QIODevice::ReadOnly), recurso);
             QVERIFY(sonido.read(4) == "RIFF");
         }
+    }
+
+    void imagenCrudaInvalida()
+    {
+        QVERIFY(LeerImagenCruda(QStringLiteral(":/no/existe.crudo")).isNull());
+        QVERIFY(LeerImagenCruda(QStringLiteral(":/ayuda.png")).isNull());
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-FondoVentana::FondoVentana(const QPixmap &imagen, QWidget *parent)
+FondoVentana::FondoVentana(const QImage &imagen, QWidget *parent)
     : QWidget(parent)
     , m_imagen(imagen)
 {
@@ -15,7 +15,7 @@ FondoVentana::FondoVentana(const QPixmap &imagen, QWidget *parent)
 void FondoVentana::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.drawPixmap(event->rect(), m_imagen, event->rect());
+    p.drawImage(event->rect(), m_imagen, event->rect());
     if (!m_pintado) {
         m_pintado = true;
         emit primerPintado();

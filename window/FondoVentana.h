@@ -1,13 +1,13 @@
 #pragma once
 // The window's background picture, drawn once, unscaled, behind every control.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class FondoVentana : public QWidget {
     Q_OBJECT
 public:
-    FondoVentana(const QPixmap &imagen, QWidget *parent = nullptr);
+    FondoVentana(const QImage &imagen, QWidget *parent = nullptr);
 
 signals:
     // Once, after the first paint: the window is on screen.
@@ -17,6 +17,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_imagen;
+    QImage m_imagen;
     bool m_pintado = false;
 };

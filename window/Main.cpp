@@ -19,6 +19,7 @@
 #include "EtiquetaDefinicion.h"
 #include "EtiquetaRelieve.h"
 #include "FondoVentana.h"
+#include "ImagenCruda.h"
 #include "Juego.h"
 #include "ListaSonidos.h"
 #include "Recursos.h"
@@ -73,7 +74,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     fuente.setPixelSize(11);
     setFont(fuente);
 
-    LMDFormFill1 = Colocar(new FondoVentana(CargarImagen(QStringLiteral(":/fondo.png")), this), "LMDFormFill1", -8,
+    LMDFormFill1 = Colocar(new FondoVentana(LeerImagenCruda(QStringLiteral(":/fondo.crudo")), this), "LMDFormFill1", -8,
                            -13, 550, 450);
 
     BotonA = CrearTecla("BotonA", QStringLiteral("A"), 60, 248);
@@ -224,8 +225,8 @@ TForm1::~TForm1()
 
 TeclaLetra *TForm1::CrearTecla(const char *nombre, const QString &letra, int izquierda, int arriba)
 {
-    const QImage tira(QStringLiteral(":/teclas/%1.png").arg(QLatin1String(nombre)));
-    auto *tecla = new TeclaLetra(letra, tira, this);
+    const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(QLatin1String(nombre)));
+    auto *tecla = new TeclaLetra(letra, aspectos, this);
     tecla->setObjectName(QString::fromLatin1(nombre));
     tecla->move(izquierda, arriba);
     return tecla;

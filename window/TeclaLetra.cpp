@@ -3,37 +3,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// A cell's picture with everything outside its mask made transparent.
-QPixmap Recortar(const QImage &dibujo, const QImage &mascara)
-{
-    QImage alfa = mascara.convertToFormat(QImage::Format_Grayscale8);
-    alfa.invertPixels(); // black inside the shape becomes opaque
-    QImage resultado = dibujo.convertToFormat(QImage::Format_ARGB32);
-    resultado.setAlphaChannel(alfa);
-    return QPixmap::fromImage(resultado);
-}
-
-} // namespace
-
-TeclaLetra::TeclaLetra(const QString &letra, const QImage &tira, QWidget *parent)
+TeclaLetra::TeclaLetra(const QString &letra, const QImage &aspectos, QWidget *parent)
     : QAbstractButton(parent)
-    , m_tamano(tira.width() / 6, tira.height())
+    , m_tamano(aspectos.width() / 3, aspectos.height())
+    , m_aspectos(aspectos)
 {
     setText(letra);
     setFocusPolicy(Qt::NoFocus);
-    const int ancho = m_tamano.width();
-    auto celda = [&](int i) { return tira.copy(i * ancho, 0, ancho, m_tamano.height()); };
-    for (int i = 0; i < 3; ++i)
-        m_aspectos[i] = Recortar(celda(i), celda(i + 3));
-    m_forma = celda(3).convertToFormat(QImage::Format_Grayscale8);
     resize(m_tamano);
 }
 
 bool TeclaLetra::hitButton(const QPoint &pos) const
 {
-    return m_forma.valid(pos) && qGray(m_forma.pixel(pos)) < 128;
+    return rect().contains(pos) && qAlpha(m_aspectos.pixel(pos)) >= 128;
 }
 
 void TeclaLetra::paintEvent(QPaintEvent *)
@@ -42,7 +24,8 @@ void TeclaLetra::paintEvent(QPaintEvent *)
                             : isDown()   ? Aspecto::Pulsado
                                          : Aspecto::Normal;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_aspectos[static_cast<int>(aspecto)]);
+    p.drawImage(QPoint(0, 0), m_aspectos,
+                QRect(QPoint(static_cast<int>(aspecto) * m_tamano.width(), 0), m_tamano));
 
     QRect caja = rect();
     if (aspecto == Aspecto::Pulsado)

@@ -1,16 +1,16 @@
 #pragma once
-// A letter-shaped key cut from a six-cell picture strip: normal, pressed and
-// disabled looks, then their masks (black inside the letter's shape).
+// A letter-shaped key drawn from a strip of its three looks (normal, pressed,
+// disabled), each already cut out by its mask: transparent outside the
+// letter's shape.
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QPixmap>
 
 class TeclaLetra : public QAbstractButton {
     Q_OBJECT
 public:
-    // `tira` is 6 cells wide; the key takes the size of one cell.
-    TeclaLetra(const QString &letra, const QImage &tira, QWidget *parent = nullptr);
+    // `aspectos` is 3 cells wide; the key takes the size of one cell.
+    TeclaLetra(const QString &letra, const QImage &aspectos, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return m_tamano; }
 
@@ -31,7 +31,6 @@ private:
     enum class Aspecto { Normal = 0, Pulsado = 1, Desactivado = 2 };
 
     QSize m_tamano;
-    QPixmap m_aspectos[3];
-    QImage m_forma; // the normal look's mask: a press counts on its black pixels
+    QImage m_aspectos; // a press counts where the normal look is opaque
     bool m_pulsadaEnLaForma = false;
 };

@@ -1,0 +1,50 @@
+// Turns the committed PNG pictures into raw images the program maps straight
+// from its resources, so the window pays no decoding or conversion at start.
+//   crudas fondo ENTRADA.png SALIDA     the background, opaque
+//   crudas tecla ENTRADA.png SALIDA     a key strip: its three looks, each cut
+//                                       out by its mask (cells 4 to 6)
+
+#include <QImage>
+#include <cstdio>
+
+#include "ImagenCruda.h"
+
+namespace {
+
+QImage Tecla(const QImage &tira)
+{
+    const int ancho = tira.width() / 6;
+    QImage resultado(3 * ancho, tira.height(), FormatoCrudo);
+    for (int i = 0; i < 3; ++i) {
+        QImage alfa = tira.copy((i + 3) * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_Grayscale8);
+        alfa.invertPixels(); // black inside the shape becomes opaque
+        QImage celda = tira.copy(i * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_ARGB32);
+        celda.setAlphaChannel(alfa);
+        for (int y = 0; y < celda.height(); ++y)
+            for (int x = 0; x < ancho; ++x)
+                resultado.setPixel(i * ancho + x, y, qPremultiply(celda.pixel(x, y)));
+    }
+    return resultado;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: crudas fondo|tecla INPUT.png OUTPUT\n");
+        return 2;
+    }
+    const QString modo = QString::fromLocal8Bit(argv[1]);
+    const QImage entrada(QString::fromLocal8Bit(argv[2]));
+    if (entrada.isNull() || (modo != QLatin1String("fondo") && modo != QLatin1String("tecla"))) {
+        std::fprintf(stderr, "crudas: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    const QImage salida = modo == QLatin1String("tecla") ? Tecla(entrada) : entrada.convertToFormat(FormatoCrudo);
+    if (!EscribirImagenCruda(salida, QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "crudas: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
