@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include "ContadorLED.h"
 #include "EtiquetaDefinicion.h"
 #include "EtiquetaRelieve.h"
+#include "GrupoOpciones.h"
 #include "ImagenCruda.h"
 #include "Juego.h"
 #include "Main.h"
@@ -524,6 +524,8 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(m_ventana->BotonQ)->state().disabled);
         m_ventana->OpcionModo(2)->setChecked(true);
         QCOMPARE(m_ventana->Modo->accessibleDescription(), QStringLiteral("Competici\u00f3n 5 Min."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_ventana->Modo)->role(), QAccessible::Grouping);
+        QCOMPARE(nombre(m_ventana->Modo), QStringLiteral(" Modo  "));
         QVERIFY(QAccessible::queryAccessibleInterface(m_ventana->OpcionModo(2))->state().checked);
     }
 

@@ -5,11 +5,15 @@
 
 namespace {
 
-QAccessibleInterface *ComoEtiqueta(const QString &clase, QObject *objeto)
+QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto)
 {
-    if ((clase == QLatin1String("ContadorLED") || clase == QLatin1String("EtiquetaDefinicion")) &&
-        objeto->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::StaticText);
+    if (!objeto->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(objeto);
+    if (clase == QLatin1String("ContadorLED") || clase == QLatin1String("EtiquetaDefinicion"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (clase == QLatin1String("GrupoOpciones"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -17,6 +21,6 @@ QAccessibleInterface *ComoEtiqueta(const QString &clase, QObject *objeto)
 
 void InstalarAccesibilidad()
 {
-    static const bool instalada = (QAccessible::installFactory(ComoEtiqueta), true);
+    static const bool instalada = (QAccessible::installFactory(Fabrica), true);
     Q_UNUSED(instalada);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Our painted widgets that show text are read by screen readers as labels,
-// named by what they show.
+// Roles for our own widgets: painted text reads as a label named by what it
+// shows, the radio group as a grouping named by its title.
 
 // Safe to call from every such widget's constructor; installs once.
 void InstalarAccesibilidad();

@@ -1,12 +1,10 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -19,6 +17,7 @@
 #include "EtiquetaDefinicion.h"
 #include "EtiquetaRelieve.h"
 #include "FondoVentana.h"
+#include "GrupoOpciones.h"
 #include "ImagenCruda.h"
 #include "Juego.h"
 #include "ListaSonidos.h"
@@ -159,20 +158,12 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     BAyuda->setAccessibleName(QStringLiteral("Ayuda del juego"));
     BAyuda->setToolTip(BAyuda->accessibleName());
 
-    Modo = Colocar(new QGroupBox(QStringLiteral(" Modo  "), Panel1), "Modo", 128, 2, 145, 63);
+    Modo = Colocar(new GrupoOpciones(QStringLiteral(" Modo  "),
+                                     {Latin1(OpcionesModo[0]), Latin1(OpcionesModo[1]), Latin1(OpcionesModo[2])},
+                                     Panel1),
+                   "Modo", 128, 2, 145, 63);
     Modo->setFont(Arial(11));
     Modo->setCursor(Qt::PointingHandCursor);
-    m_opcionesModo = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        auto *opcion = Colocar(new QRadioButton(Latin1(OpcionesModo[i]), Modo), "Modo", 8, 14 + 15 * i, 132, 15);
-        opcion->setObjectName(QString());
-        opcion->setCursor(Qt::ArrowCursor);
-        m_opcionesModo->addButton(opcion, i);
-    }
-    connect(m_opcionesModo, &QButtonGroup::idToggled, this, [this](int, bool) {
-        if (auto *opcion = m_opcionesModo->checkedButton())
-            Modo->setAccessibleDescription(opcion->text());
-    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -244,7 +235,7 @@ void TForm1::FormCreate()
         Terminar();
     }
     LabelPalabra->setText(QString::fromLatin1(TituloReposo));
-    m_opcionesModo->button(0)->setChecked(true);
+    Modo->seleccionar(0);
     CheckAyuda->setChecked(false);
     Timer1->stop();
     Competicion = false;
@@ -336,7 +327,7 @@ QList<TeclaLetra *> TForm1::Teclas() const
 
 QRadioButton *TForm1::OpcionModo(int indice) const
 {
-    return qobject_cast<QRadioButton *>(m_opcionesModo->button(indice));
+    return Modo->opcion(indice);
 }
 
 ContadorLED *TForm1::Contador(::Contador contador) const
@@ -380,7 +371,7 @@ bool TForm1::AyudaMarcada() const
 
 std::int32_t TForm1::ModoSeleccionado() const
 {
-    return m_opcionesModo->checkedId();
+    return Modo->seleccionado();
 }
 
 void TForm1::ActivarReloj(bool activo)

@@ -6,10 +6,8 @@
 
 #include "Ventana.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
@@ -18,6 +16,7 @@ class ContadorLED;
 class EtiquetaDefinicion;
 class EtiquetaRelieve;
 class FondoVentana;
+class GrupoOpciones;
 class ListaSonidos;
 class TeclaLetra;
 class VisorAyuda;
@@ -64,7 +63,7 @@ public:
     ContadorLED *LEDLetras, *LEDErrores, *Min, *Sec;
     QToolButton *BNuevaPalabra;
     QCheckBox *CheckAyuda;
-    QGroupBox *Modo;
+    GrupoOpciones *Modo;
     QTimer *Timer1;
     QToolButton *BAyuda;
     EtiquetaRelieve *LabelPalabra;
@@ -118,7 +117,6 @@ private:
     void Terminar();
 
     QString m_carpeta;
-    QButtonGroup *m_opcionesModo;
     VisorAyuda *m_visorAyuda = nullptr;
     bool m_terminado = false;
 };
