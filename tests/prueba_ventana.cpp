@@ -22,6 +22,7 @@
 #include "Main.h"
 #include "ObservadorMensajes.h"
 #include "TeclaLetra.h"
+#include "Texto1252.h"
 #include "ListaSonidos.h"
 #include "VentanaFalsa.h"
 #include "VisorAyuda.h"
@@ -572,6 +573,16 @@ private slots:
             QVERIFY2(sonido.open(QIODevice::ReadOnly), recurso);
             QVERIFY(sonido.read(4) == "RIFF");
         }
+    }
+
+    void texto1252()
+    {
+        QCOMPARE(DesdeTexto("\xD1U \xF3 \x80 \x93x\x94"), QStringLiteral("\u00d1U \u00f3 \u20ac \u201cx\u201d"));
+        QCOMPARE(ATexto(QStringLiteral("bot\u00f3n \u2603")), Texto("bot\xF3n ?"));
+        Texto todos;
+        for (int b = 1; b < 256; ++b)
+            todos += static_cast<char>(b);
+        QCOMPARE(ATexto(DesdeTexto(todos)), todos);
     }
 
     void imagenCrudaInvalida()
