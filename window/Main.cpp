@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
@@ -276,9 +277,26 @@ void TForm1::BAyudaClick()
         MostrarMensaje(MensajeSinAyuda);
         return;
     }
+    if (!m_visorAyuda->isVisible())
+        ColocarAlLado(m_visorAyuda);
     m_visorAyuda->show();
     m_visorAyuda->raise();
     m_visorAyuda->activateWindow();
+}
+
+// Beside the game, where the screen has room, so both stay in view.
+void TForm1::ColocarAlLado(QWidget *ventana) const
+{
+    const QScreen *pantalla = screen();
+    if (!pantalla)
+        return;
+    const QRect libre = pantalla->availableGeometry();
+    const QRect juego = frameGeometry();
+    QPoint esquina(juego.right() + 8, juego.top());
+    if (esquina.x() + ventana->width() > libre.right())
+        esquina.setX(juego.left() - 8 - ventana->width());
+    if (esquina.x() >= libre.left())
+        ventana->move(esquina.x(), std::max(libre.top(), std::min(esquina.y(), libre.bottom() - ventana->height())));
 }
 
 void TForm1::FormKeyDown(QKeyEvent *event)

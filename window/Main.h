@@ -115,6 +115,7 @@ private:
     // The guard every letter key passes before the game sees the letter.
     void PulsarTecla(TeclaLetra *tecla);
     void Terminar();
+    void ColocarAlLado(QWidget *ventana) const;
 
     QString m_carpeta;
     VisorAyuda *m_visorAyuda = nullptr;
