@@ -1,7 +1,6 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ArchivoPalabras.h"
 #include "CajaMensaje.h"
