@@ -546,7 +546,7 @@ QImage makeBackground()
 
 // ---------------------------------------------------------------- keys
 
-struct KeySpec {
+struct KeyShape {
     QChar ch;
     const char *name;
     int w;
@@ -559,16 +559,16 @@ constexpr int kKeyH = 38;
 // Renders cells 1..3 and the mask for one key. Shading is computed on a
 // supersampled height field (rounded bevel from a distance transform), lit
 // from the upper left; the mask is the shape thresholded at half coverage.
-QImage makeKeyStrip(const QRawFont &font, const KeySpec &spec, std::vector<int> &region)
+QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> &region)
 {
-    const int w = spec.w;
+    const int w = key.w;
     const int S = 8;
     const int W = w * S;
     const int H = kKeyH * S;
     const double grow = 0.8;  // widening of the outline, in pixels
     const double bevel = 2.3; // bevel width, in pixels
 
-    const QPainterPath base = glyphPath(font, spec.ch);
+    const QPainterPath base = glyphPath(font, key.ch);
     const QPainterPath shape =
         fitPath(base, QRectF(1.0 + grow, 1.0 + grow, w - 2.0 - 2.0 * grow, kKeyH - 2.0 - 2.0 * grow));
 
@@ -663,9 +663,9 @@ QImage makeKeyStrip(const QRawFont &font, const KeySpec &spec, std::vector<int> 
         hx3 /= hl;
         hy3 /= hl;
         hz3 /= hl;
-        const double spec = std::pow(std::max(0.0, nx * hx3 + ny * hy3 + nz * hz3), 60.0);
+        const double gloss = std::pow(std::max(0.0, nx * hx3 + ny * hy3 + nz * hz3), 60.0);
         if (st == KeyState::Normal)
-            c = mixRgb(c, Rgb{255, 255, 255}, 0.55 * spec);
+            c = mixRgb(c, Rgb{255, 255, 255}, 0.55 * gloss);
         return c;
     };
 
@@ -1195,7 +1195,7 @@ int main(int argc, char **argv)
     // Background: 256 colours, dithered.
     savePng(toIndexed(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
 
-    const KeySpec keys[] = {
+    const KeyShape keys[] = {
         {QLatin1Char('A'), "A", 24}, {QLatin1Char('B'), "B", 24}, {QLatin1Char('C'), "C", 26},
         {QLatin1Char('D'), "D", 26}, {QLatin1Char('E'), "E", 24}, {QLatin1Char('F'), "F", 23},
         {QLatin1Char('G'), "G", 27}, {QLatin1Char('H'), "H", 25}, {QLatin1Char('I'), "I", 14},
@@ -1206,7 +1206,7 @@ int main(int argc, char **argv)
         {QLatin1Char('U'), "U", 25}, {QLatin1Char('V'), "V", 23}, {QLatin1Char('W'), "W", 34},
         {QLatin1Char('X'), "X", 23}, {QLatin1Char('Y'), "Y", 24}, {QLatin1Char('Z'), "Z", 23},
     };
-    for (const KeySpec &k : keys) {
+    for (const KeyShape &k : keys) {
         std::vector<int> region;
         const QImage strip = makeKeyStrip(font, k, region);
         // Black and white come first and are exact; only the letter faces
