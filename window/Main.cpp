@@ -44,11 +44,6 @@ QFont Arial(int pixeles)
     return fuente;
 }
 
-QString Latin1(const char *texto)
-{
-    return DesdeTexto(texto);
-}
-
 template <typename Control>
 Control *Colocar(Control *control, const char *nombre, int izquierda, int arriba, int ancho, int alto)
 {
@@ -107,7 +102,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
 
     Definicion = Colocar(new EtiquetaDefinicion(this), "Definicion", 45, 60, 445, 80);
     Definicion->setFont(Arial(15));
-    Definicion->setTexto(Latin1(InstruccionesIniciales));
+    Definicion->setTexto(DesdeTexto(InstruccionesIniciales));
 
     Panel1 = Colocar(new QFrame(this), "Panel1", 24, 168, 480, 73);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -160,7 +155,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     BAyuda->setToolTip(BAyuda->accessibleName());
 
     Modo = Colocar(new GrupoOpciones(QStringLiteral(" Modo  "),
-                                     {Latin1(OpcionesModo[0]), Latin1(OpcionesModo[1]), Latin1(OpcionesModo[2])},
+                                     {DesdeTexto(OpcionesModo[0]), DesdeTexto(OpcionesModo[1]), DesdeTexto(OpcionesModo[2])},
                                      Panel1),
                    "Modo", 128, 2, 145, 63);
     Modo->setFont(Arial(11));

@@ -5,6 +5,7 @@
 //                                       out by its mask (cells 4 to 6)
 
 #include <QImage>
+#include <QPainter>
 #include <cstdio>
 
 #include "ImagenCruda.h"
@@ -15,14 +16,14 @@ QImage Tecla(const QImage &tira)
 {
     const int ancho = tira.width() / 6;
     QImage resultado(3 * ancho, tira.height(), FormatoCrudo);
+    QPainter pintor(&resultado);
+    pintor.setCompositionMode(QPainter::CompositionMode_Source);
     for (int i = 0; i < 3; ++i) {
         QImage alfa = tira.copy((i + 3) * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_Grayscale8);
         alfa.invertPixels(); // black inside the shape becomes opaque
         QImage celda = tira.copy(i * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_ARGB32);
         celda.setAlphaChannel(alfa);
-        for (int y = 0; y < celda.height(); ++y)
-            for (int x = 0; x < ancho; ++x)
-                resultado.setPixel(i * ancho + x, y, qPremultiply(celda.pixel(x, y)));
+        pintor.drawImage(i * ancho, 0, celda);
     }
     return resultado;
 }
