@@ -28,6 +28,12 @@ private slots:
         QTest::newRow("1") << qint64(1) << 346 << 346;
         QTest::newRow("1000") << qint64(1000) << 346000 << 3276;
         QTest::newRow("1800000000") << qint64(1800000000) << 29750470 << 2756;
+        // Seeds whose drawn state has the top bit of its high half set: the
+        // draw must clear it. 6206703 * 346 = 2^31 + 35590, and the carry of
+        // 6206703 * 20021 + 1 into the high half is 28.
+        QTest::newRow("bit alto: justo pasado 2^31") << qint64(6206703) << 35618 << 2804;
+        QTest::newRow("bit alto: 12345678") << qint64(12345678) << 2124120997 << 1503;
+        QTest::newRow("bit alto: fecha de 2026") << qint64(1768881016) << 101 << 101;
     }
     void generador()
     {
