@@ -5,6 +5,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 LETRAS = [chr(c) for c in range(ord('A'), ord('Z') + 1)] + ['Ñ']
 fallos = []
@@ -13,11 +14,13 @@ fallos = []
 def esperar(condicion, segundos=5.0):
     fin = time.time() + segundos
     while time.time() < fin:
+        # While the window is being built or refreshed a node can vanish or a
+        # list be still empty; anything else is a real fault.
         try:
             valor = condicion()
             if valor:
                 return valor
-        except Exception:
+        except (GLib.Error, LookupError):
             pass
         time.sleep(0.05)
     return None
@@ -47,6 +50,13 @@ def aplicacion():
 def buscar(raiz, rol, nombre=None):
     return [n for n in todos(raiz)
             if n.getRoleName() == rol and (nombre is None or n.name == nombre)]
+
+
+def contador(raiz, descripcion):
+    """The LED counter told apart by its accessible description."""
+    nodos = [n for n in todos(raiz)
+             if n.getRoleName() in ('label', 'static') and n.description == descripcion]
+    return nodos[0] if len(nodos) == 1 else None
 
 
 def accion(nodo, nombres=('Press', 'Toggle', 'SetFocus')):
@@ -107,8 +117,8 @@ def main():
     if not oculta:
         return 1
     longitud = f'{len(oculta):02d}' if len(oculta) < 100 else '--'
-    comprobar(esperar(lambda: [n for n in todos(app) if n.name == longitud and n.getRoleName() in ('label', 'static')]),
-              f'LEDLetras shows {longitud}')
+    letras = contador(app, 'Letras')
+    comprobar(letras and esperar(lambda: letras.name == longitud), f'LEDLetras shows {longitud}')
 
     errores = 0
     for letra in LETRAS:
@@ -123,8 +133,9 @@ def main():
     comprobar('-' not in palabra[0].name, f'word completed, shows {palabra[0].name!r}')
     comprobar(all(not estado(t, pyatspi.STATE_SENSITIVE) for t in teclas.values()),
               'all letter keys disabled after the word')
-    mostrados = [n.name for n in todos(app) if n.getRoleName() in ('label', 'static') and n.name == f'{errores:02d}']
-    comprobar(mostrados, f'LEDErrores shows {errores:02d}')
+    led_errores = contador(app, 'Errores')
+    comprobar(led_errores and led_errores.name == f'{errores:02d}',
+              f'LEDErrores shows {errores:02d}, saw {led_errores.name if led_errores else None!r}')
 
     accion(ayuda[0])
     comprobar(esperar(lambda: estado(ayuda[0], pyatspi.STATE_CHECKED)), 'help box checked through its action')
