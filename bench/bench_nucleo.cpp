@@ -61,7 +61,7 @@ void BM_ProbarLetra(benchmark::State &estado)
     Texto letras[27];
     for (int i = 0; i < 26; ++i)
         letras[i] = Texto(1, static_cast<char>('A' + i));
-    letras[26] = Texto(1, EnheMayuscula);
+    letras[26] = Texto(1, '\xD1');
     int siguiente = 0;
     for (auto _ : estado) {
         ProbarLetra(letras[siguiente]);

@@ -14,7 +14,6 @@ extern std::int32_t ErroresPalabra;
 extern bool Competicion;
 
 inline constexpr char LetraOculta = '-';
-inline constexpr char EnheMayuscula = '\xD1';
 
 void NuevaPalabra();
 // Only the first byte of `letra` is used: 'A'..'Z' or 0xD1 for Ñ.

@@ -27,7 +27,7 @@ std::optional<char> ByteDe(char32_t codigo)
     if (codigo < 0x80 || (codigo >= 0xA0 && codigo <= 0xFF))
         return static_cast<char>(codigo);
     const auto it = std::find(Tabla80.begin(), Tabla80.end(), codigo);
-    if (codigo == 0 || it == Tabla80.end())
+    if (it == Tabla80.end())
         return std::nullopt;
     return static_cast<char>(0x80 + (it - Tabla80.begin()));
 }

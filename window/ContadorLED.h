@@ -17,7 +17,6 @@ public:
     static QString Formato(int valor);
 
     static constexpr int AnchoCaracter = 19;
-    static constexpr int AltoCaracter = 28;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -19,6 +19,8 @@ void ListaSonidos::Cargar()
     QLibrary modulo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloSonidos));
     if (const auto crear = reinterpret_cast<CrearReproductor>(modulo.resolve(FabricaSonidos)))
         m_reproductor.reset(crear());
+    else
+        qWarning("Veroravo plays no sounds: %s", qPrintable(modulo.errorString()));
 }
 
 void ListaSonidos::Tocar(int indice)
