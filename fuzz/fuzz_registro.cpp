@@ -16,6 +16,7 @@
 #include "FormatoEntrada.h"
 #include "Juego.h"
 #include "Reloj.h"
+#include "Textos.h"
 #include "VentanaMinima.h"
 
 static_assert(formato::Acciones == formato::Registro + TamanoRegistro);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Ventana.h"
+#include "Texto.h"
 
 inline constexpr std::int32_t NumeroRegistros = 3646;
 inline constexpr std::size_t TamanoRegistro = 271;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Ventana.h"
+#include "Texto.h"
 
 // One shift per place in a group of five; the word file builder scrambles
 // with the same key.

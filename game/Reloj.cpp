@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Juego.h"
+#include "Textos.h"
 
 void TickReloj()
 {

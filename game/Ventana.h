@@ -3,10 +3,8 @@
 // tests put a fake behind Form1.
 
 #include <cstdint>
-#include <string>
 
-// Texts crossing this boundary are Windows-1252 byte strings.
-using Texto = std::string;
+#include "Texto.h"
 
 enum class Etiqueta { Definicion, LabelPalabra };
 enum class Contador { LEDLetras, LEDErrores, Min, Sec };

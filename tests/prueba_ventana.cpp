@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "ArchivoPrueba.h"
@@ -22,6 +24,7 @@
 #include "Main.h"
 #include "ObservadorMensajes.h"
 #include "TeclaLetra.h"
+#include "Teclado.h"
 #include "Texto1252.h"
 #include "ListaSonidos.h"
 #include "VentanaFalsa.h"
@@ -30,6 +33,10 @@
 namespace {
 
 std::int64_t HoraCero() { return 0; } // draws record 0
+
+#define VERORAVO_MIEMBRO_TECLA(nombre, letra, izquierda, arriba, ancho) &TForm1::nombre,
+TeclaLetra *TForm1::*const MiembrosTeclas[] = {VERORAVO_TECLAS(VERORAVO_MIEMBRO_TECLA)};
+#undef VERORAVO_MIEMBRO_TECLA
 
 const QString SinPalabra = QStringLiteral("Primero debe pulsar el bot\u00f3n 'Nueva Palabra'");
 
@@ -113,33 +120,8 @@ private slots:
         fila("LEDErrores", "Panel1", 328, 29, 41, 30);
         fila("Min", "Panel1", 384, 29, 38, 30);
         fila("Sec", "Panel1", 424, 29, 41, 30);
-        fila("BotonA", "Form1", 60, 248, 24, 38);
-        fila("BotonB", "Form1", 108, 248, 24, 38);
-        fila("BotonC", "Form1", 156, 248, 26, 38);
-        fila("BotonD", "Form1", 204, 248, 26, 38);
-        fila("BotonE", "Form1", 252, 248, 24, 38);
-        fila("BotonF", "Form1", 302, 248, 23, 38);
-        fila("BotonG", "Form1", 348, 248, 27, 38);
-        fila("BotonH", "Form1", 396, 248, 25, 38);
-        fila("BotonI", "Form1", 449, 248, 14, 38);
-        fila("BotonJ", "Form1", 60, 304, 19, 38);
-        fila("BotonK", "Form1", 108, 304, 24, 38);
-        fila("BotonL", "Form1", 156, 304, 21, 38);
-        fila("BotonM", "Form1", 204, 304, 29, 38);
-        fila("BotonN", "Form1", 252, 304, 25, 38);
-        fila("BotonNN", "Form1", 300, 304, 25, 38);
-        fila("BotonO", "Form1", 348, 304, 27, 38);
-        fila("BotonP", "Form1", 396, 304, 23, 38);
-        fila("BotonQ", "Form1", 444, 304, 27, 38);
-        fila("BotonR", "Form1", 60, 360, 26, 38);
-        fila("BotonS", "Form1", 108, 360, 24, 38);
-        fila("BotonT", "Form1", 156, 360, 22, 38);
-        fila("BotonU", "Form1", 204, 360, 25, 38);
-        fila("BotonV", "Form1", 252, 360, 23, 38);
-        fila("BotonW", "Form1", 296, 360, 34, 38);
-        fila("BotonX", "Form1", 348, 360, 23, 38);
-        fila("BotonY", "Form1", 396, 360, 24, 38);
-        fila("BotonZ", "Form1", 444, 360, 23, 38);
+        for (const DatosTecla &tecla : Teclado)
+            fila(tecla.nombre, "Form1", tecla.izquierda, tecla.arriba, tecla.ancho, 38);
     }
     void geometria()
     {
@@ -150,6 +132,47 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), padre);
         QCOMPARE(control->geometry(), rect);
+    }
+
+    // A few keys worked out from the window's layout, so a slip in the keys'
+    // table shows here and not only in the pictures.
+    void tablaDeTeclas_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("primera") << "BotonA" << "A" << QRect(60, 248, 24, 38);
+        QTest::newRow("I, la mas estrecha") << "BotonI" << "I" << QRect(449, 248, 14, 38);
+        QTest::newRow("enhe") << "BotonNN" << "\u00d1" << QRect(300, 304, 25, 38);
+        QTest::newRow("W, la mas ancha") << "BotonW" << "W" << QRect(296, 360, 34, 38);
+        QTest::newRow("ultima") << "BotonZ" << "Z" << QRect(444, 360, 23, 38);
+    }
+    void tablaDeTeclas()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, letra);
+        QFETCH(QRect, rect);
+        QCOMPARE(std::size(Teclado), std::size_t(27));
+        const auto tecla = std::find_if(std::begin(Teclado), std::end(Teclado),
+                                        [&](const DatosTecla &d) { return nombre == QLatin1String(d.nombre); });
+        QVERIFY(tecla != std::end(Teclado));
+        QCOMPARE(DesdeTexto(Texto(1, tecla->letra)), letra);
+        QCOMPARE(QRect(tecla->izquierda, tecla->arriba, tecla->ancho, 38), rect);
+    }
+
+    // Every key of the table is the window's member of that name and shows its letter.
+    void miembrosDeTeclas_data()
+    {
+        QTest::addColumn<int>("indice");
+        for (std::size_t i = 0; i < std::size(Teclado); ++i)
+            QTest::newRow(Teclado[i].nombre) << static_cast<int>(i);
+    }
+    void miembrosDeTeclas()
+    {
+        QFETCH(int, indice);
+        TeclaLetra *miembro = m_ventana.get()->*MiembrosTeclas[indice];
+        QCOMPARE(miembro, Control<TeclaLetra>(Teclado[indice].nombre));
+        QCOMPARE(miembro->text(), DesdeTexto(Texto(1, Teclado[indice].letra)));
     }
 
     void estadoInicial()

@@ -1,9 +1,9 @@
 #include "CajaMensaje.h"
 
 #include <QPushButton>
-#include <QScreen>
 
-#include "Main.h"
+#include "Pantalla.h"
+#include "Textos.h"
 
 CajaMensaje::CajaMensaje(const QString &texto, QWidget *parent)
     : QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(TituloAplicacion), texto, QMessageBox::NoButton,
@@ -25,9 +25,5 @@ void CajaMensaje::Mostrar(const QString &texto, QWidget *parent)
 void CajaMensaje::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    if (const QScreen *pantalla = screen()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
+    CentrarEnPantalla(this);
 }

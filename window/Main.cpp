@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "ArchivoPalabras.h"
 #include "CajaMensaje.h"
@@ -22,9 +24,11 @@
 #include "ImagenCruda.h"
 #include "Juego.h"
 #include "ListaSonidos.h"
+#include "Pantalla.h"
 #include "Recursos.h"
 #include "Reloj.h"
 #include "TeclaLetra.h"
+#include "Teclado.h"
 #include "Texto1252.h"
 #include "VisorAyuda.h"
 
@@ -32,9 +36,6 @@ namespace {
 
 constexpr int AnchoCliente = 532;
 constexpr int AltoCliente = 423;
-const char *const InstruccionesIniciales =
-    "Acierte, con el menor n\xFAmero de errores, la palabra escondida tr\xE1s su definici\xF3n.";
-constexpr const char *OpcionesModo[] = {"Standar", "Competici\xF3n 3 Min.", "Competici\xF3n 5 Min."};
 
 QFont Arial(int pixeles)
 {
@@ -72,33 +73,17 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     LMDFormFill1 = Colocar(new FondoVentana(LeerImagenCruda(QStringLiteral(":/fondo.crudo")), this), "LMDFormFill1", -8,
                            -13, 550, 450);
 
-    BotonA = CrearTecla("BotonA", QStringLiteral("A"), 60, 248);
-    BotonB = CrearTecla("BotonB", QStringLiteral("B"), 108, 248);
-    BotonC = CrearTecla("BotonC", QStringLiteral("C"), 156, 248);
-    BotonD = CrearTecla("BotonD", QStringLiteral("D"), 204, 248);
-    BotonE = CrearTecla("BotonE", QStringLiteral("E"), 252, 248);
-    BotonF = CrearTecla("BotonF", QStringLiteral("F"), 302, 248);
-    BotonG = CrearTecla("BotonG", QStringLiteral("G"), 348, 248);
-    BotonH = CrearTecla("BotonH", QStringLiteral("H"), 396, 248);
-    BotonI = CrearTecla("BotonI", QStringLiteral("I"), 449, 248);
-    BotonJ = CrearTecla("BotonJ", QStringLiteral("J"), 60, 304);
-    BotonK = CrearTecla("BotonK", QStringLiteral("K"), 108, 304);
-    BotonL = CrearTecla("BotonL", QStringLiteral("L"), 156, 304);
-    BotonM = CrearTecla("BotonM", QStringLiteral("M"), 204, 304);
-    BotonN = CrearTecla("BotonN", QStringLiteral("N"), 252, 304);
-    BotonNN = CrearTecla("BotonNN", QString(QChar(0xD1)), 300, 304);
-    BotonO = CrearTecla("BotonO", QStringLiteral("O"), 348, 304);
-    BotonP = CrearTecla("BotonP", QStringLiteral("P"), 396, 304);
-    BotonQ = CrearTecla("BotonQ", QStringLiteral("Q"), 444, 304);
-    BotonR = CrearTecla("BotonR", QStringLiteral("R"), 60, 360);
-    BotonS = CrearTecla("BotonS", QStringLiteral("S"), 108, 360);
-    BotonT = CrearTecla("BotonT", QStringLiteral("T"), 156, 360);
-    BotonU = CrearTecla("BotonU", QStringLiteral("U"), 204, 360);
-    BotonV = CrearTecla("BotonV", QStringLiteral("V"), 252, 360);
-    BotonW = CrearTecla("BotonW", QStringLiteral("W"), 296, 360);
-    BotonX = CrearTecla("BotonX", QStringLiteral("X"), 348, 360);
-    BotonY = CrearTecla("BotonY", QStringLiteral("Y"), 396, 360);
-    BotonZ = CrearTecla("BotonZ", QStringLiteral("Z"), 444, 360);
+    // Each key from the keys' table, wired to its own handler. Direct
+    // connections keep clicks in the order they came.
+#define VERORAVO_TECLA_VENTANA(nombre, letra, izquierda, arriba, ancho) {&TForm1::nombre, &TForm1::nombre##Click},
+    const std::pair<TeclaLetra *TForm1::*, void (TForm1::*)()> teclas[] = {VERORAVO_TECLAS(VERORAVO_TECLA_VENTANA)};
+#undef VERORAVO_TECLA_VENTANA
+    static_assert(std::size(teclas) == std::size(Teclado));
+    for (std::size_t i = 0; i < std::size(Teclado); ++i) {
+        const auto &[miembro, manejador] = teclas[i];
+        this->*miembro = CrearTecla(Teclado[i]);
+        connect(this->*miembro, &TeclaLetra::clicked, this, manejador);
+    }
 
     Definicion = Colocar(new EtiquetaDefinicion(this), "Definicion", 45, 60, 445, 80);
     Definicion->setFont(Arial(15));
@@ -180,25 +165,11 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     // The sounds load once the window is on screen, not before.
     connect(LMDFormFill1, &FondoVentana::primerPintado, Sonidos, &ListaSonidos::Cargar, Qt::QueuedConnection);
 
-    // Direct connections keep clicks in the order they came. An assistive
-    // technology's press goes through animateClick(), a timer, so a modal box
-    // opened by the handler never blocks the caller.
+    // An assistive technology's press goes through animateClick(), a timer,
+    // so a modal box opened by the handler never blocks the caller.
     connect(BNuevaPalabra, &QToolButton::clicked, this, &TForm1::BNuevaPalabraClick);
     connect(BAyuda, &QToolButton::clicked, this, &TForm1::BAyudaClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    const std::pair<TeclaLetra *, void (TForm1::*)()> teclas[] = {
-        {BotonA, &TForm1::BotonAClick}, {BotonB, &TForm1::BotonBClick}, {BotonC, &TForm1::BotonCClick},
-        {BotonD, &TForm1::BotonDClick}, {BotonE, &TForm1::BotonEClick}, {BotonF, &TForm1::BotonFClick},
-        {BotonG, &TForm1::BotonGClick}, {BotonH, &TForm1::BotonHClick}, {BotonI, &TForm1::BotonIClick},
-        {BotonJ, &TForm1::BotonJClick}, {BotonK, &TForm1::BotonKClick}, {BotonL, &TForm1::BotonLClick},
-        {BotonM, &TForm1::BotonMClick}, {BotonN, &TForm1::BotonNClick}, {BotonNN, &TForm1::BotonNNClick},
-        {BotonO, &TForm1::BotonOClick}, {BotonP, &TForm1::BotonPClick}, {BotonQ, &TForm1::BotonQClick},
-        {BotonR, &TForm1::BotonRClick}, {BotonS, &TForm1::BotonSClick}, {BotonT, &TForm1::BotonTClick},
-        {BotonU, &TForm1::BotonUClick}, {BotonV, &TForm1::BotonVClick}, {BotonW, &TForm1::BotonWClick},
-        {BotonX, &TForm1::BotonXClick}, {BotonY, &TForm1::BotonYClick}, {BotonZ, &TForm1::BotonZClick},
-    };
-    for (const auto &[tecla, manejador] : teclas)
-        connect(tecla, &TeclaLetra::clicked, this, manejador);
 
     Form1 = this;
     FormCreate();
@@ -210,12 +181,13 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-TeclaLetra *TForm1::CrearTecla(const char *nombre, const QString &letra, int izquierda, int arriba)
+TeclaLetra *TForm1::CrearTecla(const DatosTecla &datos)
 {
-    const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(QLatin1String(nombre)));
-    auto *tecla = new TeclaLetra(letra, aspectos, this);
-    tecla->setObjectName(QString::fromLatin1(nombre));
-    tecla->move(izquierda, arriba);
+    const QString nombre = QString::fromLatin1(datos.nombre);
+    const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(nombre));
+    auto *tecla = new TeclaLetra(DesdeTexto(Texto(1, datos.letra)), aspectos, this);
+    tecla->setObjectName(nombre);
+    tecla->move(datos.izquierda, datos.arriba);
     return tecla;
 }
 
@@ -326,11 +298,8 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (const QScreen *pantalla = screen(); pantalla && !event->spontaneous()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
+    if (!event->spontaneous())
+        CentrarEnPantalla(this);
 }
 
 QList<TeclaLetra *> TForm1::Teclas() const
@@ -343,13 +312,13 @@ QRadioButton *TForm1::OpcionModo(int indice) const
     return Modo->opcion(indice);
 }
 
-ContadorLED *TForm1::Contador(::Contador contador) const
+ContadorLED *TForm1::ContadorDe(Contador contador) const
 {
     switch (contador) {
-    case ::Contador::LEDLetras: return LEDLetras;
-    case ::Contador::LEDErrores: return LEDErrores;
-    case ::Contador::Min: return Min;
-    case ::Contador::Sec: return Sec;
+    case Contador::LEDLetras: return LEDLetras;
+    case Contador::LEDErrores: return LEDErrores;
+    case Contador::Min: return Min;
+    case Contador::Sec: return Sec;
     }
     return LEDLetras;
 }
@@ -367,14 +336,14 @@ Texto TForm1::LeerTexto(Etiqueta etiqueta) const
     return ATexto(etiqueta == Etiqueta::Definicion ? Definicion->texto() : LabelPalabra->text());
 }
 
-void TForm1::PonerValor(::Contador contador, std::int32_t valor)
+void TForm1::PonerValor(Contador contador, std::int32_t valor)
 {
-    Contador(contador)->setValor(valor);
+    ContadorDe(contador)->setValor(valor);
 }
 
-std::int32_t TForm1::LeerValor(::Contador contador) const
+std::int32_t TForm1::LeerValor(Contador contador) const
 {
-    return Contador(contador)->valor();
+    return ContadorDe(contador)->valor();
 }
 
 bool TForm1::AyudaMarcada() const

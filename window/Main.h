@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "Textos.h"
 #include "Ventana.h"
 
 class QCheckBox;
@@ -20,14 +21,7 @@ class GrupoOpciones;
 class ListaSonidos;
 class TeclaLetra;
 class VisorAyuda;
-
-inline constexpr char TituloAplicacion[] = "Veroravo";
-inline constexpr char TituloVentana[] = "Programa  Veroravo ";
-inline constexpr char NombreAyuda[] = "Lerbano.HLP";
-// Windows-1252, as the game's texts are.
-inline constexpr char MensajeSinArchivo[] = "Error! - Compruebe que existe el archivo 'veroravo.dat'";
-inline constexpr char MensajeSinPalabra[] = "Primero debe pulsar el bot\xF3n 'Nueva Palabra'";
-inline constexpr char MensajeSinAyuda[] = "No se encuentra el archivo de ayuda 'Lerbano.HLP'.";
+struct DatosTecla;
 
 class TForm1 : public QWidget, public VentanaJuego {
     Q_OBJECT
@@ -110,8 +104,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
-    TeclaLetra *CrearTecla(const char *nombre, const QString &letra, int izquierda, int arriba);
-    ContadorLED *Contador(Contador contador) const;
+    TeclaLetra *CrearTecla(const DatosTecla &datos);
+    ContadorLED *ContadorDe(Contador contador) const;
     // The guard every letter key passes before the game sees the letter.
     void PulsarTecla(TeclaLetra *tecla);
     void Terminar();

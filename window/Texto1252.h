@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "Ventana.h"
+#include "Texto.h"
 
 QString DesdeTexto(const Texto &texto);
 Texto ATexto(const QString &texto);

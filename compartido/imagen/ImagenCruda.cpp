@@ -41,7 +41,8 @@ bool EscribirImagenCruda(const QImage &imagen, const QString &ruta)
     qToLittleEndian<quint32>(static_cast<quint32>(pixeles.width()), cabecera + 4);
     qToLittleEndian<quint32>(static_cast<quint32>(pixeles.height()), cabecera + 8);
     qToLittleEndian<quint32>(static_cast<quint32>(pixeles.bytesPerLine()), cabecera + 12);
-    archivo.write(reinterpret_cast<const char *>(cabecera), Cabecera);
-    archivo.write(reinterpret_cast<const char *>(pixeles.constBits()), pixeles.sizeInBytes());
-    return archivo.flush();
+    return archivo.write(reinterpret_cast<const char *>(cabecera), Cabecera) == Cabecera &&
+           archivo.write(reinterpret_cast<const char *>(pixeles.constBits()), pixeles.sizeInBytes()) ==
+               pixeles.sizeInBytes() &&
+           archivo.flush();
 }
