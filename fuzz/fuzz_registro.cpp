@@ -258,7 +258,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam
     ventana.modo = ((opciones >> 1) & 7) % 5 - 1;
     Form1 = &ventana;
 
-    const bool legible = forma < 2;
+    // A record is played only if whole and its word is one the keys can complete.
+    const Texto palabra = HastaCero(registro, 0, TamanoPalabra);
+    const bool legible = forma < 2 && !palabra.empty() && palabra.size() < TamanoPalabra &&
+                         std::all_of(palabra.begin(), palabra.end(),
+                                     [](char c) { return (c >= 'A' && c <= 'Z') || c == '\xD1'; });
     NuevaPalabraComprobada(ventana, registro, legible);
 
     std::size_t hechas = 0;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
+
+#include "ArchivoRegular.h"
 
 std::string RutaArchivoPalabras = NombreArchivoPalabras;
 
@@ -46,14 +47,28 @@ std::int32_t SorteoRegistro()
 
 bool LeerRegistro(std::int32_t indice, RegistroPalabra &registro)
 {
-    std::ifstream archivo(RutaArchivoPalabras, std::ios::binary);
-    if (!archivo)
+    const ArchivoRegular archivo(RutaArchivoPalabras);
+    const auto posicion = static_cast<std::int64_t>(indice) * static_cast<std::int64_t>(TamanoRegistro);
+    if (!archivo.LeerEn(posicion, registro.data(), registro.size()))
         return false;
-    archivo.seekg(static_cast<std::streamoff>(indice) * static_cast<std::streamoff>(TamanoRegistro));
-    if (!archivo)
-        return false;
-    archivo.read(registro.data(), static_cast<std::streamsize>(registro.size()));
-    return archivo.gcount() == static_cast<std::streamsize>(registro.size());
+    // A word the keys cannot complete (empty, 16 bytes, not letters) is a
+    // corrupt record, as unusable as one that could not be read.
+    return PalabraJugable(PalabraDe(registro));
+}
+
+bool PalabraJugable(const Texto &palabra)
+{
+    return !palabra.empty() && palabra.size() <= TamanoPalabra - 1 &&
+           std::all_of(palabra.begin(), palabra.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || c == '\xD1'; });
+}
+
+bool ArchivoPalabrasUtilizable(const std::string &ruta)
+{
+    const ArchivoRegular archivo(ruta);
+    char prueba = 0;
+    return archivo.valido() && archivo.tamano() >= static_cast<std::int64_t>(TamanoRegistro) &&
+           archivo.LeerEn(0, &prueba, 1);
 }
 
 Texto PalabraDe(const RegistroPalabra &registro)

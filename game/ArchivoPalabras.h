@@ -30,8 +30,17 @@ std::int32_t Aleatorio();
 // Re-seeds from the clock on every call: two draws in one second agree.
 std::int32_t SorteoRegistro();
 
-// False, with nothing usable in `registro`, unless all 271 bytes were read.
+// False, with nothing usable in `registro`, unless all 271 bytes were read
+// and the word can be played. The file is opened without blocking and used
+// only if it is a regular file.
 bool LeerRegistro(std::int32_t indice, RegistroPalabra &registro);
+
+// 1 to 15 letters A-Z or Ñ: a word the letter keys can complete.
+bool PalabraJugable(const Texto &palabra);
+
+// What the start-up check asks: a regular file we may read, holding at
+// least one whole record.
+bool ArchivoPalabrasUtilizable(const std::string &ruta);
 
 // The fields up to their zero byte, or to the field's end if it has none.
 Texto PalabraDe(const RegistroPalabra &registro);

@@ -5,8 +5,9 @@ set -euo pipefail
 programa=$(realpath "$1")
 script=$(cd "$(dirname "$0")" && pwd)/prueba_accesible.py
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# Not exec: the trap must still run once the session has ended.
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-exec dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
   set -u
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   numero=100
@@ -17,6 +18,6 @@ exec dbus-run-session -- bash -c '
   DISPLAY=:$numero QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" & juego=$!
   DISPLAY=:$numero /usr/bin/python3 "$2"; resultado=$?
   kill $juego $xvfb $bus 2>/dev/null
-  wait $juego 2>/dev/null
+  wait $juego $xvfb $bus 2>/dev/null
   exit $resultado
 ' prueba "$programa" "$script"

@@ -1,6 +1,11 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ArchivoPrueba.h"
 
@@ -67,10 +72,19 @@ private slots:
         QTest::newRow("ultimo cortado un byte") << 3645 << 1 << false << QByteArray() << QByteArray();
         QTest::newRow("penultimo de un archivo cortado")
             << 3644 << 1 << true << QByteArray("PENULTIMO") << QByteArray("");
-        QTest::newRow("campos sin ceros")
-            << 7 << 0 << true << QByteArray(16, 'W') << QByteArray(255, 'd');
+        QTest::newRow("definicion sin cero")
+            << 9 << 0 << true << QByteArray("W") << QByteArray(255, 'd');
         QTest::newRow("palabra de quince") << 8 << 0 << true << QByteArray("ABCDEFGHIJKLMNO")
                                            << QByteArray("z");
+        QTest::newRow("palabra con enhe") << 10 << 0 << true << QByteArray("\xD1U") << QByteArray("ave");
+        // A word the keys cannot complete is read as nothing at all.
+        QTest::newRow("palabra de dieciseis sin cero") << 7 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("registro todo ceros") << 11 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("palabra vacia") << 12 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("minusculas") << 13 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("guion") << 14 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("todo 0xFF") << 15 << 0 << false << QByteArray() << QByteArray();
+        QTest::newRow("enhe minuscula") << 16 << 0 << false << QByteArray() << QByteArray();
     }
     void leeRegistro()
     {
@@ -84,6 +98,14 @@ private slots:
             {0, Registro("PRIMERO", "uno")},
             {7, std::string(16, 'W') + std::string(255, 'd') + "SIGUIENTE"},
             {8, Registro("ABCDEFGHIJKLMNO", "z")},
+            {9, "W" + std::string(15, '\0') + std::string(255, 'd')},
+            {10, Registro("\xD1U", "ave")},
+            {11, std::string(271, '\0')},
+            {12, Registro("", "nada")},
+            {13, Registro("gato", "x")},
+            {14, Registro("MEDIO-DIA", "x")},
+            {15, std::string(271, '\xFF')},
+            {16, Registro("\xF1U", "x")},
             {3644, Registro("PENULTIMO", "")},
             {3645, Registro("ULTIMO", "fin")},
         };
@@ -105,21 +127,67 @@ private slots:
         QTest::newRow("carpeta") << "carpeta";
         QTest::newRow("vacio") << "vacio";
         QTest::newRow("menos de un registro") << "corto";
+        QTest::newRow("tuberia sin escritor") << "tuberia";
+        QTest::newRow("dispositivo") << "dispositivo";
+        QTest::newRow("sin permiso de lectura") << "sin permiso";
     }
     void fallaSinArchivoLegible()
     {
         QFETCH(QString, caso);
-        const QString ruta = m_carpeta.filePath(caso);
-        if (caso == "carpeta")
-            QVERIFY(QDir().mkpath(ruta));
-        else if (caso == "vacio")
-            EscribirArchivoPrueba(ruta.toStdString(), 0);
-        else if (caso == "corto")
-            EscribirArchivoPrueba(ruta.toStdString(), 1, {}, 1);
+        if (caso == "sin permiso" && ::geteuid() == 0)
+            QSKIP("root reads a file of mode 000");
+        const QString ruta = Preparar(caso);
         RutaArchivoPalabras = ruta.toStdString();
 
+        // A FIFO with no writer would hold a blocking open for good.
+        QElapsedTimer reloj;
+        reloj.start();
         RegistroPalabra registro;
         QVERIFY(!LeerRegistro(0, registro));
+        QVERIFY(!ArchivoPalabrasUtilizable(RutaArchivoPalabras));
+        QVERIFY(reloj.elapsed() < 1000);
+    }
+
+    void utilizable_data()
+    {
+        QTest::addColumn<int>("registros");
+        QTest::addColumn<int>("recortar");
+        QTest::addColumn<bool>("sirve");
+        QTest::newRow("un registro") << 1 << 0 << true;
+        QTest::newRow("uno y medio") << 2 << 135 << true;
+        QTest::newRow("uno menos un byte") << 1 << 1 << false;
+        QTest::newRow("vacio") << 0 << 0 << false;
+    }
+    void utilizable()
+    {
+        QFETCH(int, registros);
+        QFETCH(int, recortar);
+        QFETCH(bool, sirve);
+        const std::string ruta = Ruta("utilizable.dat");
+        EscribirArchivoPrueba(ruta, static_cast<std::size_t>(registros), {}, static_cast<std::size_t>(recortar));
+        QCOMPARE(ArchivoPalabrasUtilizable(ruta), sirve);
+    }
+
+private:
+    QString Preparar(const QString &caso)
+    {
+        const QString ruta = m_carpeta.filePath(caso);
+        if (caso == "carpeta") {
+            QDir().mkpath(ruta);
+        } else if (caso == "vacio") {
+            EscribirArchivoPrueba(ruta.toStdString(), 0);
+        } else if (caso == "corto") {
+            EscribirArchivoPrueba(ruta.toStdString(), 1, {}, 1);
+        } else if (caso == "tuberia") {
+            QFile::remove(ruta);
+            ::mkfifo(ruta.toLocal8Bit().constData(), 0600);
+        } else if (caso == "dispositivo") {
+            return QStringLiteral("/dev/zero");
+        } else if (caso == "sin permiso") {
+            EscribirArchivoPrueba(ruta.toStdString(), 3646);
+            QFile::setPermissions(ruta, {});
+        }
+        return ruta;
     }
 };
 

@@ -140,38 +140,34 @@ private slots:
         QCOMPARE(PalabraSecreta, Texto("PRIMERA"));
     }
 
+    // A record whose word the keys cannot complete is as good as unread:
+    // the word in play stays, and nothing in the window changes.
     void registrosRaros_data()
     {
         QTest::addColumn<QByteArray>("registro");
-        QTest::addColumn<QByteArray>("letras");
-        QTest::addColumn<QByteArray>("visible");
-        QTest::addColumn<int>("errores");
-        QTest::addColumn<bool>("completa");
-        QTest::newRow("sin ceros") << QByteArray(16, 'A') + QByteArray(255, 'b') << QByteArray("A")
-                                   << QByteArray(16, 'A') << 0 << true;
-        QTest::newRow("bytes que no son letras") << QByteArray("1a-Z", 5) << QByteArray("ZAQ")
-                                                 << QByteArray("---Z") << 2 << false;
-        QTest::newRow("todo 0xFF") << QByteArray(271, '\xFF') << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ\xD1")
-                                   << QByteArray(16, '-') << 27 << false;
+        QTest::newRow("sin ceros") << QByteArray(16, 'A') + QByteArray(255, 'b');
+        QTest::newRow("bytes que no son letras") << QByteArray("1a-Z", 5);
+        QTest::newRow("todo 0xFF") << QByteArray(271, '\xFF');
+        QTest::newRow("todo ceros") << QByteArray(271, '\0');
+        QTest::newRow("palabra vacia con definicion") << QByteArray(16, '\0') + QByteArray("Ut jxfo.");
+        QTest::newRow("minusculas") << QByteArray("gato", 5);
+        QTest::newRow("espacio final") << QByteArray("GATO ", 6);
     }
     void registrosRaros()
     {
         QFETCH(QByteArray, registro);
-        QFETCH(QByteArray, letras);
-        QFETCH(QByteArray, visible);
-        QFETCH(int, errores);
-        QFETCH(bool, completa);
+        Jugar("GATO");
+        m_ventana.registro.clear();
         EscribirArchivoPrueba(RutaArchivoPalabras, 3646, {{0, registro.toStdString()}});
         HoraFija = SemillaRegistro0;
         NuevaPalabra();
-        QCOMPARE(LongitudPalabra, static_cast<int>(visible.size()));
-        QCOMPARE(m_ventana.valores[Contador::LEDLetras], static_cast<int>(visible.size()));
-        QVERIFY(m_ventana.textos[Etiqueta::Definicion].size() <= 255);
-        for (const char letra : letras)
-            ProbarLetra(Texto(1, letra));
-        QCOMPARE(QByteArray::fromStdString(m_ventana.textos[Etiqueta::LabelPalabra]), visible);
-        QCOMPARE(ErroresPalabra, errores);
-        QCOMPARE(TotalPalabras, completa ? 1 : 0);
+        QVERIFY(m_ventana.registro.empty());
+        QCOMPARE(PalabraSecreta, Texto("GATO"));
+        QCOMPARE(m_ventana.valores[Contador::LEDLetras], 4);
+        ProbarLetra("G");
+        QCOMPARE(m_ventana.textos[Etiqueta::LabelPalabra], Texto("G---"));
+        QCOMPARE(ErroresPalabra, 0);
+        QCOMPARE(TotalPalabras, 0);
     }
 
     void probarLetra_data()

@@ -29,6 +29,16 @@ private slots:
         fila("255 bytes", "GATO\t" + QByteArray(254, 'a') + "\xC3\xA1\n", "line 1: definition is 255 bytes");
         fila("repetida", bien + "OSO\tAnimal grande.\n" + bien, "line 3: word \"GATO\" repeats line 1");
         fila("faltan entradas", bien, "1 entries, exactly 2");
+        fila("DEL en la definicion", "GATO\tUno\x7F" "dos.\n", "line 1: definition holds");
+        fila("escape en la definicion", bien + "OSO\tUn \x1B[2J oso.\n", "line 2: definition holds");
+        fila("control C1 en la definicion", "GATO\tUno\xC2\x81.\n", "line 1: definition");
+        fila("ampersand suelto", bien + "OSO\tPan & vino.\n", "line 2: definition holds a lone \"&\"");
+        fila("ampersand al final", "GATO\tPan &\n", "line 1: definition holds a lone \"&\"");
+        fila("tres ampersands", "GATO\tPan &&& vino.\n", "line 1: definition holds a lone \"&\"");
+        fila("marca de orden fuera del principio", bien + "\xEF\xBB\xBFOSO\tOso.\n", "line 2: word");
+        // Bytes that are not UTF-8 are named, never echoed raw to the terminal.
+        fila("palabra que no es UTF-8", "GA\xFFTO\tAlgo.\n", "line 1: word \"GA\\xFFTO\" must be");
+        fila("palabra con escape", "GA\x1B[31mTO\tAlgo.\n", "line 1: word \"GA\\x1B[31mTO\" must be");
     }
     void rechaza()
     {
@@ -53,6 +63,27 @@ private slots:
         QCOMPARE(entradas[0].definicion.back(), '\xF1');
         QCOMPARE(entradas[1].palabra, Texto("\xD1U"));
         QCOMPARE(entradas[1].definicion, Texto("\xBFQu\xE9? \x80"));
+    }
+
+    void aceptaMarcaDeOrdenYAmpersandDoble()
+    {
+        const QByteArray lista = "\xEF\xBB\xBFGATO\tPan && vino.\nOSO\tUn oso.\n";
+        std::vector<EntradaLista> entradas;
+        std::string motivo;
+        QVERIFY2(LeerLista(lista.toStdString(), entradas, motivo, 2), motivo.c_str());
+        QCOMPARE(entradas[0].palabra, Texto("GATO"));
+        QCOMPARE(entradas[0].definicion, Texto("Pan && vino."));
+    }
+
+    void volcadoEscapaControles()
+    {
+        RegistroPalabra registro{};
+        const std::string palabra = "GA\x1B\tO";
+        std::copy(palabra.begin(), palabra.end(), registro.begin());
+        // Only lower-case letters are scrambled: these bytes are stored as they are.
+        const std::string cifrada = "\x1B[2J\x7F";
+        std::copy(cifrada.begin(), cifrada.end(), registro.begin() + 16);
+        QCOMPARE(VolcarRegistro(registro), std::string("GA\\x1B\\x09O\t\\x1B[2J\\x7F\n"));
     }
 
     void registrosDelArchivo()

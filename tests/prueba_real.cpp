@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -54,6 +55,20 @@ const QRect ZonaDefinicion(45, 60, 445, 80);
 const QRect ZonaPalabra(96, 1, 340, 37);
 const QRect ZonaLetras(24 + 280, 168 + 29, 41, 30);
 const QPoint BotonNuevaPalabra(24 + 9 + 52, 168 + 8 + 13);
+const QPoint BotonAyuda(24 + 88 + 12, 168 + 40 + 12);
+const QPoint TeclaA(60 + 4, 248 + 30);
+
+// Resident memory of a process in MB, from the kernel's own count.
+qint64 MemoriaResidente(qint64 pid)
+{
+    QFile estado(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!estado.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linea : estado.readAll().split('\n'))
+        if (linea.startsWith("VmRSS:"))
+            return linea.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
 
 } // namespace
 
@@ -161,6 +176,121 @@ private slots:
         QCOMPARE(m_juego.state(), QProcess::Running);
     }
 
+    // True once a visible window titled `titulo` shows, within `milisegundos`.
+    bool Aparece(const QString &titulo, int milisegundos)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        do {
+            if (!Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titulo})
+                     .isEmpty())
+                return true;
+            QTest::qWait(50);
+        } while (reloj.elapsed() < milisegundos);
+        return false;
+    }
+
+    // Files from outside that must cost the running game nothing: after each,
+    // the window answers a click within 2 s, no word it cannot complete is
+    // shown, and memory stays where it was.
+    void archivosHostiles_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("tuberia en lugar de palabras") << "tuberia palabras";
+        QTest::newRow("tuberia en lugar del modulo de sonido") << "tuberia sonido";
+        QTest::newRow("registros vacios") << "vacios";
+        QTest::newRow("palabras que no son letras") << "no letras";
+        QTest::newRow("ayuda dispersa de 6 GiB") << "ayuda enorme";
+        QTest::newRow("ayuda que nombra una tuberia y un dispositivo") << "ayuda tuberia";
+        QTest::newRow("ayuda vacia") << "ayuda vacia";
+    }
+    void archivosHostiles()
+    {
+        QFETCH(QString, caso);
+        if (qEnvironmentVariableIsSet("VERORAVO_PROGRAMA"))
+            QSKIP("the hostile files are tried on the build's program only");
+
+        QTemporaryDir carpeta;
+        const QDir dir(carpeta.path());
+        const QString programa = dir.filePath(QStringLiteral("veroravo"));
+        QVERIFY(QFile::copy(QStringLiteral(VERORAVO_BIN_DIR "/veroravo"), programa));
+        const QString datos = dir.filePath(QStringLiteral("veroravo.dat"));
+        const QString ayuda = dir.filePath(QStringLiteral("Lerbano.HLP"));
+        const auto tuberia = [](const QString &ruta) {
+            return QProcess::execute(QStringLiteral("mkfifo"), {ruta}) == 0;
+        };
+        const auto escribir = [](const QString &ruta, const QByteArray &bytes) {
+            QFile archivo(ruta);
+            return archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size();
+        };
+        const bool palabrasBuenas = caso != "vacios" && caso != "no letras";
+        if (palabrasBuenas) {
+            QVERIFY(QFile::copy(QStringLiteral(VERORAVO_BIN_DIR "/veroravo.dat"), datos));
+        } else {
+            const QByteArray registro = caso == "vacios" ? QByteArray(271, '\0')
+                                                         : QByteArray("GA7O\0", 5) + QByteArray(266, 'b');
+            QVERIFY(escribir(datos, registro.repeated(3646)));
+        }
+        if (caso == "tuberia sonido")
+            QVERIFY(tuberia(dir.filePath(QStringLiteral("veroravo_sonido.so"))));
+        if (caso == "ayuda enorme") {
+            QFile enorme(ayuda);
+            QVERIFY(enorme.open(QIODevice::WriteOnly));
+            QVERIFY(enorme.resize(6LL << 30));
+        } else if (caso == "ayuda tuberia") {
+            QVERIFY(tuberia(dir.filePath(QStringLiteral("tubo.png"))));
+            QVERIFY(escribir(ayuda, "<html><body><p>Contenido</p><img src=\"tubo.png\">"
+                                    "<img src=\"file:///dev/zero\"><img src=\"/dev/urandom\"></body></html>"));
+        } else if (caso == "ayuda vacia") {
+            QVERIFY(escribir(ayuda, {}));
+        }
+
+        QVERIFY2(!Iniciar(programa, QStringLiteral("^Programa  Veroravo $")).isEmpty(), "no window");
+        const qint64 pid = m_juego.processId();
+        const qint64 memoriaInicial = MemoriaResidente(pid);
+        QVERIFY(memoriaInicial > 0);
+        if (caso == "tuberia palabras") {
+            QVERIFY(QFile::remove(datos));
+            QVERIFY(tuberia(datos));
+        }
+        const QImage inicio = Captura();
+
+        if (caso.startsWith(QStringLiteral("ayuda"))) {
+            Clic(BotonAyuda);
+            if (caso == "ayuda tuberia") {
+                QVERIFY2(Aparece(QStringLiteral("^Ayuda de Veroravo$"), 2000), "no help window");
+                // Out of the way: with no window manager it may sit over the game.
+                Xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Ayuda de Veroravo$"),
+                         QStringLiteral("windowunmap")});
+                QTest::qWait(200);
+            } else {
+                // Too big or empty: the help-missing message, not a blank window.
+                QVERIFY2(Aparece(QStringLiteral("^Veroravo$"), 2000), "no message");
+                Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                QVERIFY(!Aparece(QStringLiteral("^Ayuda de Veroravo$"), 300));
+            }
+        }
+
+        Clic(BotonNuevaPalabra);
+        const QImage final = Captura();
+        QCOMPARE(m_juego.state(), QProcess::Running);
+        if (palabrasBuenas && caso != "tuberia palabras") {
+            QVERIFY2(inicio.copy(ZonaPalabra) != final.copy(ZonaPalabra), "no new word");
+            QVERIFY(HayColor(final, ZonaLetras, QColor(0, 255, 0)));
+        } else {
+            // Nothing to play: the idle caption stays, and a letter says so at once.
+            QCOMPARE(final.copy(ZonaPalabra), inicio.copy(ZonaPalabra));
+            QCOMPARE(final.copy(ZonaLetras), inicio.copy(ZonaLetras));
+            Clic(TeclaA);
+            QVERIFY2(Aparece(QStringLiteral("^Veroravo$"), 2000), "the letter key did not answer");
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        }
+        const qint64 memoriaFinal = MemoriaResidente(pid);
+        QVERIFY2(memoriaFinal < memoriaInicial + 60,
+                 qPrintable(QStringLiteral("%1 MB, then %2 MB").arg(memoriaInicial).arg(memoriaFinal)));
+        qInfo("%s: %lld MB at start, %lld MB after", qPrintable(caso), memoriaInicial, memoriaFinal);
+    }
+
     // A copy of the program beside a bad word file: what starts, and whether
     // a new word changes the screen. Nothing may crash or be written.
     void archivosMalos_data()
@@ -171,11 +301,12 @@ private slots:
         QTest::newRow("no existe") << "no existe" << false << false;
         QTest::newRow("una carpeta en su lugar") << "carpeta" << false << false;
         QTest::newRow("borrado tras arrancar") << "borrado" << true << false;
-        QTest::newRow("vacio") << "vacio" << true << false;
-        QTest::newRow("menos de un registro") << "corto" << true << false;
-        QTest::newRow("registros sin ceros") << "sin ceros" << true << true;
-        QTest::newRow("palabras que no son letras") << "no letras" << true << true;
-        QTest::newRow("todo 0xFF") << "0xFF" << true << true;
+        QTest::newRow("vacio") << "vacio" << false << false;
+        QTest::newRow("menos de un registro") << "corto" << false << false;
+        // Words the keys could never complete are never played.
+        QTest::newRow("registros sin ceros") << "sin ceros" << true << false;
+        QTest::newRow("palabras que no son letras") << "no letras" << true << false;
+        QTest::newRow("todo 0xFF") << "0xFF" << true << false;
     }
     void archivosMalos()
     {
@@ -234,7 +365,7 @@ private slots:
         const QImage inicio = Captura();
         Clic(BotonNuevaPalabra);
         const QImage final = Captura();
-        Clic(QPoint(60 + 4, 248 + 30)); // A
+        Clic(TeclaA);
         QCOMPARE(m_juego.state(), QProcess::Running);
         QCOMPARE(Inventario(carpeta.path()), sinTocar);
         QCOMPARE(inicio.copy(ZonaDefinicion) != final.copy(ZonaDefinicion), cambia);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -533,6 +535,95 @@ private slots:
         QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
         QTRY_COMPARE(m_mensajes->vistos.size(), 1);
         QCOMPARE(m_mensajes->vistos.first().texto, QStringLiteral("No se encuentra el archivo de ayuda 'Lerbano.HLP'."));
+    }
+
+    // Only places inside the help document are followed; any other link
+    // leaves the page as it was.
+    void enlacesDeLaAyuda_data()
+    {
+        QTest::addColumn<QString>("enlace");
+        QTest::addColumn<bool>("baja");
+        QTest::newRow("ancla del documento") << "#final" << true;
+        QTest::newRow("web") << "http://example.invalid/" << false;
+        QTest::newRow("correo") << "mailto:nadie@example.invalid" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("archivo local") << "file:///etc/hostname" << false;
+        QTest::newRow("otro archivo de la carpeta") << "veroravo.dat" << false;
+    }
+    void enlacesDeLaAyuda()
+    {
+        QFETCH(QString, enlace);
+        QFETCH(bool, baja);
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_VERIFY(m_ventana->visorAyuda() && m_ventana->visorAyuda()->isVisible());
+        QTextBrowser *navegador = m_ventana->visorAyuda()->navegador();
+        const QUrl documento = navegador->source();
+        navegador->verticalScrollBar()->setValue(0);
+        emit navegador->anchorClicked(QUrl(enlace));
+        QCOMPARE(navegador->source().adjusted(QUrl::RemoveFragment), documento);
+        QVERIFY(navegador->toPlainText().contains(QStringLiteral("Contenido")));
+        QCOMPARE(navegador->verticalScrollBar()->value() > 0, baja);
+    }
+
+    // What the viewer cannot show as a document gives the help-missing message.
+    void ayudaIlegible_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("vacia") << "vacia";
+        QTest::newRow("mayor de lo razonable") << "enorme";
+        QTest::newRow("tuberia") << "tuberia";
+        QTest::newRow("carpeta") << "carpeta";
+    }
+    void ayudaIlegible()
+    {
+        QFETCH(QString, caso);
+        QTemporaryDir carpeta;
+        QVERIFY(QFile::copy(m_carpeta.filePath("veroravo.dat"), carpeta.filePath("veroravo.dat")));
+        const QString ayuda = carpeta.filePath(QStringLiteral("Lerbano.HLP"));
+        if (caso == "carpeta") {
+            QVERIFY(QDir().mkdir(ayuda));
+        } else if (caso == "tuberia") {
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {ayuda}), 0);
+        } else {
+            QFile archivo(ayuda);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            if (caso == "enorme")
+                QVERIFY(archivo.resize(VisorAyuda::LimiteDocumento + 1));
+        }
+        m_ventana.reset();
+        CrearVentana(carpeta.path());
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_COMPARE(m_mensajes->vistos.size(), 1);
+        QCOMPARE(m_mensajes->vistos.first().texto, QStringLiteral("No se encuentra el archivo de ayuda 'Lerbano.HLP'."));
+        QVERIFY(!m_ventana->visorAyuda() || !m_ventana->visorAyuda()->isVisible());
+    }
+
+    // Pictures from outside the program's folder, or not regular files, are
+    // never read; one inside it is.
+    void imagenesDeLaAyuda()
+    {
+        QTemporaryDir carpeta;
+        QVERIFY(QFile::copy(m_carpeta.filePath("veroravo.dat"), carpeta.filePath("veroravo.dat")));
+        QImage roja(3, 2, QImage::Format_RGB32);
+        roja.fill(Qt::red);
+        QVERIFY(roja.save(carpeta.filePath("roja.png")));
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {carpeta.filePath("tubo.png")}), 0);
+        QFile ayuda(carpeta.filePath("Lerbano.HLP"));
+        QVERIFY(ayuda.open(QIODevice::WriteOnly));
+        ayuda.write("<p>Contenido</p><img src=\"roja.png\"><img src=\"tubo.png\"><img src=\"file:///dev/zero\">"
+                    "<img src=\"../fuera.png\">");
+        ayuda.close();
+        m_ventana.reset();
+        CrearVentana(carpeta.path());
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_VERIFY(m_ventana->visorAyuda() && m_ventana->visorAyuda()->isVisible());
+        QTextDocument *documento = m_ventana->visorAyuda()->navegador()->document();
+        const QUrl base = m_ventana->visorAyuda()->navegador()->source();
+        QCOMPARE(documento->resource(QTextDocument::ImageResource, base.resolved(QUrl("roja.png"))).value<QImage>().size(),
+                 QSize(3, 2));
+        for (const char *otra : {"tubo.png", "file:///dev/zero", "../fuera.png"})
+            QVERIFY2(documento->resource(QTextDocument::ImageResource, base.resolved(QUrl(otra))).value<QImage>().width() <= 1,
+                     otra);
     }
 
     void accesibilidad()

@@ -56,6 +56,25 @@ QList<int> EtiquetaDefinicion::Subrayados(const QString &texto)
     return subrayados;
 }
 
+bool EtiquetaDefinicion::Cabe(const QString &texto) const
+{
+    QTextLayout disposicion(TextoVisible(texto), font());
+    QTextOption opcion(Qt::AlignLeft);
+    opcion.setWrapMode(QTextOption::WordWrap);
+    disposicion.setTextOption(opcion);
+    disposicion.beginLayout();
+    qreal alto = 0;
+    bool ancho = true;
+    for (QTextLine linea = disposicion.createLine(); linea.isValid(); linea = disposicion.createLine()) {
+        linea.setLineWidth(width());
+        // A word longer than the width cannot wrap: it is cut at the side.
+        ancho = ancho && linea.naturalTextWidth() <= width();
+        alto += linea.height();
+    }
+    disposicion.endLayout();
+    return ancho && alto <= height();
+}
+
 void EtiquetaDefinicion::paintEvent(QPaintEvent *)
 {
     QString visible;

@@ -19,6 +19,9 @@ public:
     static QString TextoVisible(const QString &texto);
     // Positions in the visible text of the underlined characters.
     static QList<int> Subrayados(const QString &texto);
+    // Whether every line of `texto`, wrapped at this label's width in its
+    // font, shows in full within its height.
+    bool Cabe(const QString &texto) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

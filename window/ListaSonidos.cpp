@@ -1,7 +1,10 @@
 #include "ListaSonidos.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
+
+#include "ArchivoRegular.h"
 
 ListaSonidos::ListaSonidos(QObject *parent)
     : QObject(parent)
@@ -15,8 +18,16 @@ void ListaSonidos::Cargar()
     if (m_cargada)
         return;
     m_cargada = true;
+    // Checked through a descriptor that never blocks, then loaded through that
+    // same descriptor: a FIFO or device of that name is no module, and
+    // nothing can be swapped in between.
+    const QString ruta =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloSonidos) + QLatin1String(".so");
+    const ArchivoRegular archivo(QFile::encodeName(ruta).toStdString());
+    if (!archivo.valido())
+        return;
     // The library stays loaded for the whole run: its objects live until exit.
-    QLibrary modulo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloSonidos));
+    QLibrary modulo(QStringLiteral("/proc/self/fd/%1").arg(archivo.descriptor()));
     if (const auto crear = reinterpret_cast<CrearReproductor>(modulo.resolve(FabricaSonidos)))
         m_reproductor.reset(crear());
     else

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -197,8 +196,9 @@ void TForm1::FormCreate()
     // every new word alike, whatever the working directory.
     const QString ruta = m_carpeta + QString::fromLatin1(NombreArchivoPalabras);
     RutaArchivoPalabras = QFile::encodeName(ruta).toStdString();
-    // A folder of that name is no word file.
-    if (!QFileInfo(ruta).isFile()) {
+    // A folder, a FIFO, an unreadable or empty file serves no word: the same
+    // end as a missing one.
+    if (!ArchivoPalabrasUtilizable(RutaArchivoPalabras)) {
         MostrarMensaje(MensajeSinArchivo);
         Terminar();
     }

@@ -9,9 +9,17 @@ class QTextBrowser;
 class VisorAyuda : public QWidget {
     Q_OBJECT
 public:
+    // What the viewer reads at most: the document, each picture or style
+    // sheet it names, and all of those together for one opening.
+    static constexpr qint64 LimiteDocumento = 1024 * 1024;
+    static constexpr qint64 LimiteRecurso = 4 * 1024 * 1024;
+    static constexpr qint64 LimiteTotal = 16 * 1024 * 1024;
+    static constexpr int LadoMaximoImagen = 2048;
+
     explicit VisorAyuda(QWidget *parent = nullptr);
 
-    // Shows the contents page (the top) of the document; false if it cannot be read.
+    // Shows the contents page (the top) of the document; false if it is not
+    // a regular file, is empty, too big or cannot be read.
     bool Abrir(const QString &ruta);
     QTextBrowser *navegador() const { return m_navegador; }
 

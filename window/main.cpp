@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "CajaMensaje.h"
@@ -24,11 +27,35 @@ public:
     }
 };
 
+// While the application object is made: Qt's messages are held back, and a
+// fatal one (no display to connect to) becomes one plain line and status 1
+// instead of an abort with a core dump.
+QStringList MensajesRetenidos;
+QtMessageHandler ManejadorAnterior = nullptr;
+
+void RetenerMensaje(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
+{
+    if (tipo == QtFatalMsg) {
+        std::fputs("veroravo: necesita una pantalla gr\u00e1fica y no ha podido abrir ninguna.\n", stderr);
+        std::_Exit(1);
+    }
+    MensajesRetenidos << mensaje;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    AplicacionVeroravo aplicacion(argc, argv);
+    // The program takes no arguments, and Qt's own (-reverse, -qwindowtitle
+    // and the rest) must not act either.
+    int argumentosQt = argc > 0 ? 1 : 0;
+    char *sinArgumentos[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    ManejadorAnterior = qInstallMessageHandler(RetenerMensaje);
+    AplicacionVeroravo aplicacion(argumentosQt, sinArgumentos);
+    qInstallMessageHandler(ManejadorAnterior);
+    for (const QString &mensaje : std::as_const(MensajesRetenidos))
+        qWarning("%s", qPrintable(mensaje));
+    MensajesRetenidos.clear();
     QApplication::setApplicationName(QString::fromLatin1(TituloAplicacion));
     QGuiApplication::setDesktopFileName(QStringLiteral("es.veroravo.Veroravo"));
     QIcon icono;

@@ -57,6 +57,32 @@ bool EsLetraDelTeclado(char c)
     return (c >= 'A' && c <= 'Z') || c == '\xD1';
 }
 
+bool EsControl(char32_t u)
+{
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+void AnadirEscape(std::string &salida, unsigned char byte)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    salida += "\\x";
+    salida += Hex[byte >> 4];
+    salida += Hex[byte & 0xF];
+}
+
+// "&&" shows one "&"; a single "&" would underline the next character.
+bool TieneAmpersandSuelto(const Texto &definicion)
+{
+    for (std::size_t i = 0; i < definicion.size(); ++i) {
+        if (definicion[i] != '&')
+            continue;
+        if (i + 1 >= definicion.size() || definicion[i + 1] != '&')
+            return true;
+        ++i;
+    }
+    return false;
+}
+
 std::string Linea(std::size_t numero, const std::string &falta)
 {
     return "line " + std::to_string(numero) + ": " + falta;
@@ -79,6 +105,26 @@ std::optional<Texto> Utf8AWindows1252(std::string_view utf8)
     return salida;
 }
 
+std::string Escapado(std::string_view bytes)
+{
+    std::string salida;
+    while (!bytes.empty()) {
+        // The longest prefix of up to four bytes that is one valid character.
+        std::size_t largo = 0;
+        for (std::size_t n = 1; n <= std::min<std::size_t>(4, bytes.size()) && largo == 0; ++n)
+            if (const auto u = DecodificarUtf8(bytes.substr(0, n)); u && u->size() == 1 && !EsControl((*u)[0]))
+                largo = n;
+        if (largo == 0) {
+            AnadirEscape(salida, static_cast<unsigned char>(bytes.front()));
+            largo = 1;
+        } else {
+            salida.append(bytes.substr(0, largo));
+        }
+        bytes.remove_prefix(largo);
+    }
+    return salida;
+}
+
 std::string Windows1252AUtf8(std::string_view texto)
 {
     std::string salida;
@@ -93,6 +139,9 @@ bool LeerLista(std::string_view utf8, std::vector<EntradaLista> &entradas, std::
     entradas.clear();
     std::map<Texto, std::size_t> vistas;
     std::size_t numero = 0;
+    // A byte-order mark some editors put first is no part of the first word.
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+        utf8.remove_prefix(3);
     while (!utf8.empty()) {
         ++numero;
         const auto salto = utf8.find('\n');
@@ -113,7 +162,7 @@ bool LeerLista(std::string_view utf8, std::vector<EntradaLista> &entradas, std::
         const auto palabra = Utf8AWindows1252(linea.substr(0, tab));
         if (!palabra || palabra->empty() || palabra->size() > TamanoPalabra - 1 ||
             !std::all_of(palabra->begin(), palabra->end(), EsLetraDelTeclado)) {
-            error = Linea(numero, "word \"" + std::string(linea.substr(0, tab)) +
+            error = Linea(numero, "word \"" + Escapado(linea.substr(0, tab)) +
                                       "\" must be 1 to 15 letters A-Z or \xC3\x91");
             return false;
         }
@@ -127,8 +176,14 @@ bool LeerLista(std::string_view utf8, std::vector<EntradaLista> &entradas, std::
             return false;
         }
         if (std::any_of(definicion->begin(), definicion->end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
-            error = Linea(numero, "definition holds a tab or control character");
+                        [](char c) { return EsControl(UnicodeDe(static_cast<unsigned char>(c))); })) {
+            error = Linea(numero, "definition holds a tab or control character: \"" +
+                                      Escapado(linea.substr(tab + 1)) + "\"");
+            return false;
+        }
+        if (TieneAmpersandSuelto(*definicion)) {
+            error = Linea(numero, "definition holds a lone \"&\" (the window would underline the next "
+                                  "character); write \"&&\" for one \"&\"");
             return false;
         }
         if (definicion->size() > TamanoDefinicion - 1) {
@@ -137,7 +192,7 @@ bool LeerLista(std::string_view utf8, std::vector<EntradaLista> &entradas, std::
             return false;
         }
         if (const auto [it, nueva] = vistas.emplace(*palabra, numero); !nueva) {
-            error = Linea(numero, "word \"" + std::string(linea.substr(0, tab)) +
+            error = Linea(numero, "word \"" + Escapado(linea.substr(0, tab)) +
                                       "\" repeats line " + std::to_string(it->second));
             return false;
         }
@@ -166,6 +221,24 @@ std::string EscribirArchivo(const std::vector<EntradaLista> &entradas)
     return datos;
 }
 
+std::string VolcarRegistro(const RegistroPalabra &registro)
+{
+    const auto campo = [](const Texto &texto) {
+        std::string salida;
+        for (const char c : texto) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (EsControl(UnicodeDe(byte)))
+                AnadirEscape(salida, byte);
+            else
+                AnadirUtf8(salida, UnicodeDe(byte));
+        }
+        return salida;
+    };
+    const Texto cifrada = DefinicionDe(registro);
+    return campo(PalabraDe(registro)) + '\t' +
+           campo(DecodificarDefinicion(cifrada, static_cast<std::int32_t>(cifrada.size()))) + '\n';
+}
+
 bool VolcarArchivo(std::string_view datos, std::string &utf8, std::string &error,
                    std::size_t esperados)
 {
@@ -175,12 +248,7 @@ bool VolcarArchivo(std::string_view datos, std::string &utf8, std::string &error
         RegistroPalabra registro;
         std::copy_n(datos.begin() + static_cast<std::ptrdiff_t>(i * TamanoRegistro), TamanoRegistro,
                     registro.begin());
-        const Texto cifrada = DefinicionDe(registro);
-        utf8 += Windows1252AUtf8(PalabraDe(registro));
-        utf8 += '\t';
-        utf8 += Windows1252AUtf8(
-            DecodificarDefinicion(cifrada, static_cast<std::int32_t>(cifrada.size())));
-        utf8 += '\n';
+        utf8 += VolcarRegistro(registro);
     }
     if (enteros != esperados || datos.size() % TamanoRegistro != 0) {
         error = std::to_string(datos.size()) + " bytes: " + std::to_string(esperados) +

@@ -25,6 +25,14 @@ bool LeerLista(std::string_view utf8, std::vector<EntradaLista> &entradas, std::
 // The word file's bytes: one scrambled record per entry, in list order.
 std::string EscribirArchivo(const std::vector<EntradaLista> &entradas);
 
+// A word file's record as one line of the list's format, control bytes
+// shown as \xNN so a crafted file cannot drive the terminal.
+std::string VolcarRegistro(const RegistroPalabra &registro);
+
+// Bytes from outside made safe to print in a message: valid UTF-8 as it is,
+// control characters and malformed bytes as \xNN.
+std::string Escapado(std::string_view bytes);
+
 // Every whole record of a word file, decoded, in the list's own format.
 // Returns false (after decoding what there is) if the file is not exactly
 // `esperados` records long.
