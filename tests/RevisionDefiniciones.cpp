@@ -45,7 +45,7 @@ constexpr std::pair<const char *, const char *> Dobletes[] = {
     {"dedo", "digit"},      {"diente", "dent"},    {"lengua", "lingu"},  {"pecho", "pector"},
     {"piel", "derm"},       {"fuego", "igni"},     {"luna", "lunar"},    {"sol", "solar"},
     {"rio", "fluvi"},       {"lluvia", "pluvi"},   {"viento", "eolic"},  {"casa", "domest"},
-    {"ciudad", "urban"},    {"pueblo", "popul"},   {"iglesia", "eclesi"},                    
+    {"ciudad", "urban"},    {"pueblo", "popul"},   {"iglesia", "eclesi"},
     {"vida", "vital"},      {"muerte", "mort"},    {"oro", "aur"},       {"plata", "argent"},
     {"caballo", "equ"},     {"toro", "taur"},      {"oveja", "ovin"},    {"cerdo", "porc"},
     {"pez", "pisc"},        {"arbol", "arbor"},    {"hoja", "foli"},     {"semilla", "semin"},
