@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of two programs, measured in turns (A B A B ...): the time
 // from fork to the MapNotify of the program's own top-level window (found
 // by _NET_WM_PID, checked by title) and its VmRSS at that moment.

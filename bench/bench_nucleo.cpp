@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Core timings through a do-nothing window: NuevaPalabra drawing and reading
 // a real record from the word file, and ProbarLetra on the word it drew.
 //

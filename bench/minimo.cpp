@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program with a window like the game's: 532x423,
 // one label. Start-up figures of the game are read against this one.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The smallest window the game can drive: it keeps only the latest state,
 // so a fuzz input costs no allocation beyond the texts themselves.

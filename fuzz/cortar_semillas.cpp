@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seed inputs for both fuzzers: a handful of hand-made records that probe the
 // edges of the format, plus, given a word file, records cut from it. For
 // fuzz_registro a record with a play of its own letters, a few misses and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition descrambler on arbitrary bytes and lengths: it must keep
 // the text's length, touch only letters inside whole groups, and undo the
 // scrambler exactly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word record of arbitrary bytes, drawn and played through the game core:
 // a new word, a run of letters and clock ticks near the end of a competition.
 // Every step checks what must hold whatever the record holds.

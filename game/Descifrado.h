@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Definitions are stored with a periodic shift over the Spanish lower-case
 // alphabet (a..n, ñ, o..z); every other byte is left as it is.

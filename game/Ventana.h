@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only way the game reaches the window. The Qt window implements this;
 // tests put a fake behind Form1.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Veroravo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every asset into SALIDA and compares it byte for byte with ASSETS.
 file(REMOVE_RECURSE ${SALIDA})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${GENERADOR} ${SALIDA}

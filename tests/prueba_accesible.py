@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Veroravo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real game through AT-SPI, as a screen reader user would, and
 checks what assistive technology is told. Run by prueba_accesible.sh."""
 import sys

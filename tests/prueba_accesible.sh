@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Veroravo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private session bus, the accessibility bus, Xvfb and the game, then
 # plays it through AT-SPI with prueba_accesible.py.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expected texts worked by hand from the shift rule with the key 7, 19, 3, 24, 12
 // (a=1 ... n=14, ñ=15, o=16 ... z=27).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server (Xvfb), clicked through the window
 // system like a player would, and read back from screenshots.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's plain message box: no icon, one "OK" that is both default and
 // cancel, the application title as caption, centred on the screen, modal.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A two-character seven-segment counter: green on black, with the unlit
 // segments showing as a dark checkerboard.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The definition: word-wrapped, transparent, cut off at the bottom when it
 // does not fit, with "&" as a mnemonic marker: "&x" shows x underlined, "&&"

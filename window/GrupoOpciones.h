@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio group: a titled frame holding one option button per item, one of
 // them selected. The frame is drawn by the style at paint time, so building

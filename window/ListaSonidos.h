@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three sounds, compiled in and played from memory, asynchronously; a
 // new one cuts off the one playing. The sound module is loaded after the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its controls, their events, and the window
 // operations the game acts through.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window needs of the sound module. The module links Qt Multimedia
 // and is loaded at run time, after the first paint, so the window appears

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A letter-shaped key drawn from a strip of its three looks (normal, pressed,
 // disabled), each already cut out by its mask: transparent outside the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A raw image: a 16-byte header ("VRIM", width, height, bytes per line, as
 // little-endian 32-bit words less the magic) then the premultiplied ARGB32

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the committed PNG pictures into raw images the program maps straight
 // from its resources, so the window pays no decoding or conversion at start.
 //   crudas fondo ENTRADA.png SALIDA     the background, opaque

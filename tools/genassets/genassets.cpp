@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates every picture, sound and the help document in assets/.
 // Output must be byte-identical from run to run: fixed seeds, no time
 // stamps, the font is read from a fixed file instead of the font database.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human-editable word list (UTF-8, one "PALABRA<TAB>definición" a line)
 // and the word file built from it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds veroravo.dat from the word list, or prints a word file decoded.
 //   construir_dat LISTA.txt SALIDA.dat
 //   construir_dat --volcar ARCHIVO.dat

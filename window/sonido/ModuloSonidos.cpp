@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Veroravo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: Qt Multimedia behind the small interface the window uses.
 
 #include <QSoundEffect>
