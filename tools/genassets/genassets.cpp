@@ -26,70 +26,15 @@
 #include <string>
 #include <vector>
 
+#include "Comun.h"
 #include "DocumentoAyuda.h"
+#include "Paleta.h"
 #include "Teclado.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 const char *const kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
 
-bool g_failed = false;
-
-void fail(const QString &msg)
-{
-    std::fprintf(stderr, "genassets: %s\n", qPrintable(msg));
-    g_failed = true;
-}
-
-// ---------------------------------------------------------------- utilities
-
-// SplitMix64: tiny, fast and identical on every platform.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        m_state += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = m_state;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-
-private:
-    std::uint64_t m_state;
-};
-
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double smoothstep(double e0, double e1, double x)
-{
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3.0 - 2.0 * t);
-}
-double mix(double a, double b, double t) { return a + (b - a) * t; }
-
-struct Rgb {
-    double r, g, b;
-};
-Rgb mixRgb(const Rgb &a, const Rgb &b, double t)
-{
-    return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t)};
-}
-Rgb scaleRgb(const Rgb &a, double f) { return {a.r * f, a.g * f, a.b * f}; }
-Rgb hexRgb(unsigned v) { return {double((v >> 16) & 0xff), double((v >> 8) & 0xff), double(v & 0xff)}; }
-int to8(double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); }
-QRgb toQRgb(const Rgb &c) { return qRgb(to8(c.r), to8(c.g), to8(c.b)); }
-
-bool savePng(const QImage &img, const QString &path)
-{
-    if (!img.save(path, "PNG")) {
-        fail(QStringLiteral("cannot write %1").arg(path));
-        return false;
-    }
-    return true;
-}
 
 // Exact Euclidean distance transform (Felzenszwalb & Huttenlocher), squared
 // distances to the nearest "site" cell.
@@ -147,268 +92,13 @@ std::vector<double> distanceToSites(const std::vector<bool> &site, int w, int h)
     return g;
 }
 
-// ---------------------------------------------------------------- palettes
-
-// Colours are handled premultiplied, in 0..255, as (r, g, b, a).
-using Vec4 = std::array<double, 4>;
-
-Vec4 toVec(QRgb c)
-{
-    const double a = qAlpha(c) / 255.0;
-    return {qRed(c) * a, qGreen(c) * a, qBlue(c) * a, double(qAlpha(c))};
-}
-QRgb fromVec(const Vec4 &v)
-{
-    const int a = to8(v[3]);
-    if (a == 0)
-        return qRgba(0, 0, 0, 0);
-    const double inv = 255.0 / v[3];
-    return qRgba(to8(v[0] * inv), to8(v[1] * inv), to8(v[2] * inv), a);
-}
-double dist2(const Vec4 &a, const Vec4 &b)
-{
-    // Green matters most to the eye, blue least.
-    static const std::array<double, 4> wt = {0.30, 0.59, 0.11, 0.5};
-    double s = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        const double d = a[size_t(i)] - b[size_t(i)];
-        s += wt[size_t(i)] * d * d;
-    }
-    return s;
-}
-
-struct HistEntry {
-    Vec4 v;
-    double w;
-};
-
-// Median cut followed by a few k-means passes; forced colours always stay
-// in the palette (and come first).
-std::vector<QRgb> buildPalette(const std::vector<QRgb> &pixels, int maxColors,
-                               const std::vector<QRgb> &forced)
-{
-    std::map<QRgb, int> hist;
-    for (QRgb p : pixels)
-        ++hist[qAlpha(p) == 0 ? qRgba(0, 0, 0, 0) : p];
-    std::vector<QRgb> palette = forced;
-    std::vector<HistEntry> entries;
-    for (const auto &[c, n] : hist) {
-        if (std::find(forced.begin(), forced.end(), c) != forced.end())
-            continue;
-        entries.push_back({toVec(c), double(n)});
-    }
-    const int free = maxColors - int(forced.size());
-    if (int(entries.size()) <= free) {
-        for (const HistEntry &e : entries)
-            palette.push_back(fromVec(e.v));
-        return palette;
-    }
-
-    struct Box {
-        std::vector<HistEntry> e;
-        double err = 0.0;
-        int axis = 0;
-    };
-    auto analyse = [](Box &b) {
-        double wsum = 0.0;
-        Vec4 mean{0, 0, 0, 0};
-        for (const HistEntry &e : b.e) {
-            wsum += e.w;
-            for (int i = 0; i < 4; ++i)
-                mean[size_t(i)] += e.v[size_t(i)] * e.w;
-        }
-        for (double &m : mean)
-            m /= wsum;
-        Vec4 var{0, 0, 0, 0};
-        for (const HistEntry &e : b.e)
-            for (int i = 0; i < 4; ++i) {
-                const double d = e.v[size_t(i)] - mean[size_t(i)];
-                var[size_t(i)] += d * d * e.w;
-            }
-        static const std::array<double, 4> wt = {0.30, 0.59, 0.11, 0.5};
-        b.err = 0.0;
-        b.axis = 0;
-        double best = -1.0;
-        for (int i = 0; i < 4; ++i) {
-            b.err += var[size_t(i)] * wt[size_t(i)];
-            if (var[size_t(i)] * wt[size_t(i)] > best) {
-                best = var[size_t(i)] * wt[size_t(i)];
-                b.axis = i;
-            }
-        }
-    };
-    std::vector<Box> boxes(1);
-    boxes[0].e = entries;
-    analyse(boxes[0]);
-    while (int(boxes.size()) < free) {
-        int pick = -1;
-        for (int i = 0; i < int(boxes.size()); ++i)
-            if (boxes[size_t(i)].e.size() > 1 && (pick < 0 || boxes[size_t(i)].err > boxes[size_t(pick)].err))
-                pick = i;
-        if (pick < 0)
-            break;
-        Box &b = boxes[size_t(pick)];
-        const int ax = b.axis;
-        std::sort(b.e.begin(), b.e.end(), [ax](const HistEntry &x, const HistEntry &y) {
-            if (x.v[size_t(ax)] != y.v[size_t(ax)])
-                return x.v[size_t(ax)] < y.v[size_t(ax)];
-            return x.v < y.v;
-        });
-        double total = 0.0;
-        for (const HistEntry &e : b.e)
-            total += e.w;
-        double acc = 0.0;
-        size_t cut = 1;
-        for (size_t i = 0; i + 1 < b.e.size(); ++i) {
-            acc += b.e[i].w;
-            cut = i + 1;
-            if (acc >= total / 2.0)
-                break;
-        }
-        Box nb;
-        nb.e.assign(b.e.begin() + std::ptrdiff_t(cut), b.e.end());
-        b.e.resize(cut);
-        analyse(b);
-        analyse(nb);
-        boxes.push_back(std::move(nb));
-    }
-    std::vector<Vec4> centres;
-    for (const Box &b : boxes) {
-        Vec4 m{0, 0, 0, 0};
-        double wsum = 0.0;
-        for (const HistEntry &e : b.e) {
-            wsum += e.w;
-            for (int i = 0; i < 4; ++i)
-                m[size_t(i)] += e.v[size_t(i)] * e.w;
-        }
-        for (double &x : m)
-            x /= wsum;
-        centres.push_back(m);
-    }
-    std::vector<Vec4> fixedVecs;
-    for (QRgb c : forced)
-        fixedVecs.push_back(toVec(c));
-    for (int iter = 0; iter < 8; ++iter) {
-        std::vector<Vec4> sum(centres.size(), Vec4{0, 0, 0, 0});
-        std::vector<double> wsum(centres.size(), 0.0);
-        for (const HistEntry &e : entries) {
-            double best = 1e300;
-            int bi = -1;
-            for (const Vec4 &f : fixedVecs)
-                best = std::min(best, dist2(e.v, f));
-            for (size_t i = 0; i < centres.size(); ++i) {
-                const double d = dist2(e.v, centres[i]);
-                if (d < best) {
-                    best = d;
-                    bi = int(i);
-                }
-            }
-            if (bi < 0)
-                continue;
-            wsum[size_t(bi)] += e.w;
-            for (int k = 0; k < 4; ++k)
-                sum[size_t(bi)][size_t(k)] += e.v[size_t(k)] * e.w;
-        }
-        for (size_t i = 0; i < centres.size(); ++i)
-            if (wsum[i] > 0.0)
-                for (int k = 0; k < 4; ++k)
-                    centres[i][size_t(k)] = sum[i][size_t(k)] / wsum[i];
-    }
-    for (const Vec4 &c : centres) {
-        const QRgb q = fromVec(c);
-        if (std::find(palette.begin(), palette.end(), q) == palette.end())
-            palette.push_back(q);
-    }
-    return palette;
-}
-
-// Maps an ARGB32 image onto the palette. Floyd-Steinberg error diffusion
-// (serpentine) runs only between pixels of the same region; region < 0 means
-// "map exactly, never dither" (used for mask cells and flat white).
-QImage quantise(const QImage &srcIn, const std::vector<QRgb> &palette, bool dither,
-                const std::vector<int> *region = nullptr)
-{
-    const QImage src = srcIn.convertToFormat(QImage::Format_ARGB32);
-    const int w = src.width();
-    const int h = src.height();
-    std::vector<Vec4> pal;
-    for (QRgb c : palette)
-        pal.push_back(toVec(c));
-    QImage out(w, h, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (QRgb c : palette)
-        table.append(c);
-    out.setColorTable(table);
-    std::vector<Vec4> err(size_t(w) * size_t(h), Vec4{0, 0, 0, 0});
-    auto regionAt = [&](int x, int y) { return region ? (*region)[size_t(y) * size_t(w) + size_t(x)] : 0; };
-    for (int y = 0; y < h; ++y) {
-        const bool ltr = (y % 2) == 0;
-        const QRgb *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        uchar *o = out.scanLine(y);
-        for (int i = 0; i < w; ++i) {
-            const int x = ltr ? i : w - 1 - i;
-            const int reg = regionAt(x, y);
-            Vec4 want = toVec(line[x]);
-            if (dither && reg >= 0)
-                for (int k = 0; k < 4; ++k)
-                    want[size_t(k)] = std::clamp(want[size_t(k)] + err[size_t(y) * size_t(w) + size_t(x)][size_t(k)],
-                                                 0.0, 255.0);
-            int best = 0;
-            double bd = 1e300;
-            for (size_t p = 0; p < pal.size(); ++p) {
-                const double d = dist2(want, pal[p]);
-                if (d < bd) {
-                    bd = d;
-                    best = int(p);
-                }
-            }
-            o[x] = uchar(best);
-            if (!dither || reg < 0)
-                continue;
-            Vec4 e;
-            for (int k = 0; k < 4; ++k)
-                e[size_t(k)] = want[size_t(k)] - pal[size_t(best)][size_t(k)];
-            const int dx = ltr ? 1 : -1;
-            auto push = [&](int px, int py, double f) {
-                if (px < 0 || px >= w || py >= h || regionAt(px, py) != reg)
-                    return;
-                Vec4 &t = err[size_t(py) * size_t(w) + size_t(px)];
-                for (int k = 0; k < 4; ++k)
-                    t[size_t(k)] += e[size_t(k)] * f;
-            };
-            push(x + dx, y, 7.0 / 16.0);
-            push(x - dx, y + 1, 3.0 / 16.0);
-            push(x, y + 1, 5.0 / 16.0);
-            push(x + dx, y + 1, 1.0 / 16.0);
-        }
-    }
-    return out;
-}
-
-std::vector<QRgb> pixelsOf(const QImage &img)
-{
-    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
-    std::vector<QRgb> px;
-    px.reserve(size_t(a.width()) * size_t(a.height()));
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        px.insert(px.end(), line, line + a.width());
-    }
-    return px;
-}
-
-QImage toIndexed(const QImage &img, int maxColors, bool dither)
-{
-    return quantise(img, buildPalette(pixelsOf(img), maxColors, {}), dither);
-}
-
 // ---------------------------------------------------------------- font
 
 QPainterPath glyphPath(const QRawFont &font, QChar ch)
 {
     const QList<quint32> idx = font.glyphIndexesForString(QString(ch));
     if (idx.isEmpty() || idx[0] == 0) {
-        fail(QStringLiteral("glyph missing for %1").arg(ch));
+        Fallo(QStringLiteral("glyph missing for %1").arg(ch));
         return {};
     }
     QPainterPath p = font.pathForGlyph(idx[0]);
@@ -446,10 +136,10 @@ class ValueNoise {
 public:
     ValueNoise(int cols, int rows, std::uint64_t seed) : m_cols(cols), m_rows(rows)
     {
-        Rng rng(seed);
+        Azar rng(seed);
         m_v.resize(size_t(cols + 1) * size_t(rows + 1));
         for (double &v : m_v)
-            v = rng.uniform() * 2.0 - 1.0;
+            v = rng.Uniforme() * 2.0 - 1.0;
     }
     // u, v in 0..1
     double at(double u, double v) const
@@ -458,10 +148,10 @@ public:
         const double y = v * m_rows;
         const int x0 = std::clamp(int(std::floor(x)), 0, m_cols - 1);
         const int y0 = std::clamp(int(std::floor(y)), 0, m_rows - 1);
-        const double fx = smoothstep(0.0, 1.0, x - x0);
-        const double fy = smoothstep(0.0, 1.0, y - y0);
+        const double fx = PasoSuave(0.0, 1.0, x - x0);
+        const double fy = PasoSuave(0.0, 1.0, y - y0);
         auto g = [this](int cx, int cy) { return m_v[size_t(cy) * size_t(m_cols + 1) + size_t(cx)]; };
-        return mix(mix(g(x0, y0), g(x0 + 1, y0), fx), mix(g(x0, y0 + 1), g(x0 + 1, y0 + 1), fx), fy);
+        return Mezcla(Mezcla(g(x0, y0), g(x0 + 1, y0), fx), Mezcla(g(x0, y0 + 1), g(x0 + 1, y0 + 1), fx), fy);
     }
 
 private:
@@ -487,13 +177,13 @@ QImage makeBackground()
     const ValueNoise broad(7, 6, 11);
     const ValueNoise mid(40, 34, 12);
     const ValueNoise fibre(14, 300, 13); // stretched: soft horizontal fibres
-    Rng grain(14);
+    Azar grain(14);
 
     // Sky-blue paper, light at the top where the text sits, deeper below
     // where the golden keys need contrast.
-    const Rgb top = hexRgb(0xf1f6fb);
-    const Rgb midC = hexRgb(0xcfe0ef);
-    const Rgb bottom = hexRgb(0x87abcd);
+    const Color top = ColorHex(0xf1f6fb);
+    const Color midC = ColorHex(0xcfe0ef);
+    const Color bottom = ColorHex(0x87abcd);
 
     // Key tray, in picture coordinates (window + 8, 13).
     const double trayL = 47 + 8, trayR = 484 + 8, trayT = 237 + 13, trayB = 409 + 13;
@@ -506,42 +196,42 @@ QImage makeBackground()
         const double v = (y + 0.5) / H;
         for (int x = 0; x < W; ++x) {
             const double u = (x + 0.5) / W;
-            const double t = smoothstep(0.05, 1.0, v + 0.04 * broad.at(u, v));
-            Rgb c = t < 0.45 ? mixRgb(top, midC, t / 0.45) : mixRgb(midC, bottom, (t - 0.45) / 0.55);
+            const double t = PasoSuave(0.05, 1.0, v + 0.04 * broad.at(u, v));
+            Color c = t < 0.45 ? MezclaColor(top, midC, t / 0.45) : MezclaColor(midC, bottom, (t - 0.45) / 0.55);
             // Soft light from the upper left, gentle vignette.
             const double dl = std::hypot(u - 0.2, v - 0.05);
-            c = mixRgb(c, Rgb{255, 255, 255}, 0.10 * (1.0 - smoothstep(0.0, 0.7, dl)));
+            c = MezclaColor(c, Color{255, 255, 255}, 0.10 * (1.0 - PasoSuave(0.0, 0.7, dl)));
             const double dv = std::hypot(u - 0.5, (v - 0.5) * 1.1);
-            c = scaleRgb(c, 1.0 - 0.10 * smoothstep(0.45, 0.85, dv));
+            c = Escalado(c, 1.0 - 0.10 * PasoSuave(0.45, 0.85, dv));
 
             // Paper texture: mottling, fibres, fine grain.
-            double tex = 0.018 * mid.at(u, v) + 0.014 * fibre.at(u, v) + 0.010 * (grain.uniform() - 0.5);
+            double tex = 0.018 * mid.at(u, v) + 0.014 * fibre.at(u, v) + 0.010 * (grain.Uniforme() - 0.5);
 
             // Recessed tray behind the keyboard.
             const double px = x + 0.5, py = y + 0.5;
             const double sd = sdRoundBox(px, py, tcx, tcy, thw, thh, trad);
-            const double inside = 1.0 - smoothstep(-0.5, 0.5, sd);
+            const double inside = 1.0 - PasoSuave(-0.5, 0.5, sd);
             if (inside > 0.0) {
                 // Inner shadow along the upper-left inside edge.
                 const double sdShift = sdRoundBox(px - 2.5, py - 3.5, tcx, tcy, thw, thh, trad);
-                const double shadow = smoothstep(-7.0, 1.0, sdShift) * 0.22;
-                const double floorTone = 0.84 - 0.05 * smoothstep(trayT, trayB, py);
-                Rgb tc = scaleRgb(c, floorTone * (1.0 - shadow));
-                tc = mixRgb(tc, hexRgb(0x3d6890), 0.10);
-                c = mixRgb(c, tc, inside);
+                const double shadow = PasoSuave(-7.0, 1.0, sdShift) * 0.22;
+                const double floorTone = 0.84 - 0.05 * PasoSuave(trayT, trayB, py);
+                Color tc = Escalado(c, floorTone * (1.0 - shadow));
+                tc = MezclaColor(tc, ColorHex(0x3d6890), 0.10);
+                c = MezclaColor(c, tc, inside);
                 tex *= 0.8;
             }
             // Light rim just outside the lower-right edge of the tray.
-            const double rim = (1.0 - smoothstep(0.0, 1.6, std::abs(sd - 0.8))) *
-                               clamp01(((px - tcx) / thw + (py - tcy) / thh) * 0.9);
-            c = mixRgb(c, Rgb{255, 255, 255}, 0.35 * rim);
+            const double rim = (1.0 - PasoSuave(0.0, 1.6, std::abs(sd - 0.8))) *
+                               Limitar01(((px - tcx) / thw + (py - tcy) / thh) * 0.9);
+            c = MezclaColor(c, Color{255, 255, 255}, 0.35 * rim);
             // Thin dark line just inside the upper-left edge.
-            const double rimDark = (1.0 - smoothstep(0.0, 1.2, std::abs(sd + 0.6))) *
-                                   clamp01(-((px - tcx) / thw + (py - tcy) / thh) * 0.9);
-            c = scaleRgb(c, 1.0 - 0.18 * rimDark);
+            const double rimDark = (1.0 - PasoSuave(0.0, 1.2, std::abs(sd + 0.6))) *
+                                   Limitar01(-((px - tcx) / thw + (py - tcy) / thh) * 0.9);
+            c = Escalado(c, 1.0 - 0.18 * rimDark);
 
-            c = scaleRgb(c, 1.0 + tex);
-            line[x] = toQRgb(c);
+            c = Escalado(c, 1.0 + tex);
+            line[x] = AQRgb(c);
         }
     }
     return img;
@@ -613,15 +303,15 @@ QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> 
 
     std::vector<double> height(depth.size());
     for (size_t i = 0; i < depth.size(); ++i) {
-        const double t = clamp01(depth[i] / bevel);
+        const double t = Limitar01(depth[i] / bevel);
         height[i] = 0.62 * bevel * (1.0 - (1.0 - t) * (1.0 - t));
     }
 
-    auto shade = [&](KeyState st, int hx, int hy) -> Rgb {
+    auto shade = [&](KeyState st, int hx, int hy) -> Color {
         const size_t i = size_t(hy) * size_t(W) + size_t(hx);
         const double yv = (hy + 0.5) / H;
         if (st == KeyState::Disabled) {
-            return mixRgb(hexRgb(0xe2e2df), hexRgb(0xb9bab7), yv);
+            return MezclaColor(ColorHex(0xe2e2df), ColorHex(0xb9bab7), yv);
         }
         auto hAt = [&](int x, int y) {
             x = std::clamp(x, 0, W - 1);
@@ -647,19 +337,19 @@ QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> 
         lz /= ll;
         const double f = std::max(0.0, nx * lx + ny * ly + nz * lz) / lz;
 
-        Rgb c = st == KeyState::Normal ? mixRgb(hexRgb(0xfff6d2), hexRgb(0xf3bd4b), smoothstep(0.0, 1.0, yv))
-                                       : mixRgb(hexRgb(0xf0dca6), hexRgb(0xd99a2b), smoothstep(0.0, 1.0, yv));
+        Color c = st == KeyState::Normal ? MezclaColor(ColorHex(0xfff6d2), ColorHex(0xf3bd4b), PasoSuave(0.0, 1.0, yv))
+                                       : MezclaColor(ColorHex(0xf0dca6), ColorHex(0xd99a2b), PasoSuave(0.0, 1.0, yv));
         if (st == KeyState::Normal) {
             // Glossy band across the upper part.
-            c = mixRgb(c, Rgb{255, 255, 250}, 0.25 * (1.0 - smoothstep(0.15, 0.45, yv)));
+            c = MezclaColor(c, Color{255, 255, 250}, 0.25 * (1.0 - PasoSuave(0.15, 0.45, yv)));
         }
         if (f >= 1.0)
-            c = mixRgb(c, Rgb{255, 253, 240}, clamp01((f - 1.0) * 0.9));
+            c = MezclaColor(c, Color{255, 253, 240}, Limitar01((f - 1.0) * 0.9));
         else
-            c = mixRgb(scaleRgb(c, 0.58) , c, f);
+            c = MezclaColor(Escalado(c, 0.58) , c, f);
         // Deep edge darkening gives the piece a crisp outline.
-        const double edge = 1.0 - smoothstep(0.0, 0.9, depth[i]);
-        c = mixRgb(c, st == KeyState::Normal ? hexRgb(0x9a5a10) : hexRgb(0x7a4508), 0.35 * edge * (f < 1.0 ? 1.0 : 0.3));
+        const double edge = 1.0 - PasoSuave(0.0, 0.9, depth[i]);
+        c = MezclaColor(c, st == KeyState::Normal ? ColorHex(0x9a5a10) : ColorHex(0x7a4508), 0.35 * edge * (f < 1.0 ? 1.0 : 0.3));
         // Blinn specular highlight.
         double hx3 = lx, hy3 = ly, hz3 = lz + 1.0;
         const double hl = std::sqrt(hx3 * hx3 + hy3 * hy3 + hz3 * hz3);
@@ -668,7 +358,7 @@ QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> 
         hz3 /= hl;
         const double gloss = std::pow(std::max(0.0, nx * hx3 + ny * hy3 + nz * hz3), 60.0);
         if (st == KeyState::Normal)
-            c = mixRgb(c, Rgb{255, 255, 255}, 0.55 * gloss);
+            c = MezclaColor(c, Color{255, 255, 255}, 0.55 * gloss);
         return c;
     };
 
@@ -688,22 +378,22 @@ QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> 
                         const int hx = x * S + sx, hy = y * S + sy;
                         if (depth[size_t(hy) * size_t(W) + size_t(hx)] <= 0.0)
                             continue;
-                        const Rgb c = shade(states[cell], hx, hy);
+                        const Color c = shade(states[cell], hx, hy);
                         r += c.r;
                         g += c.g;
                         b += c.b;
                         ++n;
                     }
-                Rgb c{r / n, g / n, b / n};
+                Color c{r / n, g / n, b / n};
                 if (states[cell] == KeyState::Disabled) {
                     // Flat, with a one-pixel darker outline so the shape reads.
                     auto inMask = [&](int xx, int yy) {
                         return xx >= 0 && yy >= 0 && xx < w && yy < kKeyH && mask[size_t(yy) * size_t(w) + size_t(xx)];
                     };
                     if (!inMask(x - 1, y) || !inMask(x + 1, y) || !inMask(x, y - 1) || !inMask(x, y + 1))
-                        c = hexRgb(0x9a9b98);
+                        c = ColorHex(0x9a9b98);
                 }
-                strip.setPixel(cell * w + x, y, toQRgb(c));
+                strip.setPixel(cell * w + x, y, AQRgb(c));
                 region[size_t(y) * size_t(6 * w) + size_t(cell * w + x)] = cell;
             }
         }
@@ -759,7 +449,7 @@ QImage makeHelpGlyph(const QRawFont &font)
         drawHelpButton(p, font, 16.0, false);
     }
     const QImage small = big.scaled(32, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return quantise(small, buildPalette(pixelsOf(small), 16, {qRgba(0, 0, 0, 0)}), false);
+    return Cuantizar(small, ConstruirPaleta(PixelesDe(small), 16, {qRgba(0, 0, 0, 0)}), false);
 }
 
 // ---------------------------------------------------------------- icon
@@ -842,7 +532,7 @@ QImage makeIcon(const QRawFont &font, int size)
     QImage img = big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32);
     if (size == 32)
-        return quantise(img, buildPalette(pixelsOf(img), 16, {qRgba(0, 0, 0, 0)}), false);
+        return Cuantizar(img, ConstruirPaleta(PixelesDe(img), 16, {qRgba(0, 0, 0, 0)}), false);
     return img;
 }
 
@@ -864,11 +554,11 @@ bool writeWav(const QString &path, int rate, const std::vector<double> &signal, 
         acc = (absPrefix[b] - absPrefix[a]) / double(b - a);
         envelope[i] = acc;
     }
-    Rng rng(seed);
+    Azar rng(seed);
     QByteArray data;
     data.reserve(qsizetype(signal.size()));
     for (size_t i = 0; i < signal.size(); ++i) {
-        const double d = (rng.uniform() - rng.uniform()) * std::min(1.0, envelope[i] * 40.0);
+        const double d = (rng.Uniforme() - rng.Uniforme()) * std::min(1.0, envelope[i] * 40.0);
         const int v = int(std::lround(128.0 + signal[i] * 127.0 + d));
         data.append(char(std::clamp(v, 0, 255)));
     }
@@ -901,7 +591,7 @@ bool writeWav(const QString &path, int rate, const std::vector<double> &signal, 
 
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) {
-        fail(QStringLiteral("cannot write %1").arg(path));
+        Fallo(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
     return true;
@@ -922,9 +612,9 @@ void fadeEdges(std::vector<double> &s, int in, int out)
 {
     const int n = int(s.size());
     for (int i = 0; i < in && i < n; ++i)
-        s[size_t(i)] *= 0.5 - 0.5 * std::cos(kPi * i / in);
+        s[size_t(i)] *= 0.5 - 0.5 * std::cos(Pi * i / in);
     for (int i = 0; i < out && i < n; ++i)
-        s[size_t(n - 1 - i)] *= 0.5 - 0.5 * std::cos(kPi * i / out);
+        s[size_t(n - 1 - i)] *= 0.5 - 0.5 * std::cos(Pi * i / out);
 }
 
 // A muted wooden "tock": two damped modes, a falling pitch and a breath of
@@ -934,16 +624,16 @@ std::vector<double> synthKlik()
     const int rate = 44100;
     const int n = 3528; // 0.08 s
     std::vector<double> s(static_cast<size_t>(n), 0.0);
-    Rng rng(21);
+    Azar rng(21);
     double ph1 = 0, ph2 = 0, lp = 0;
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / rate;
         const double f1 = 430.0 + 160.0 * std::exp(-t / 0.012);
-        ph1 += 2 * kPi * f1 / rate;
-        ph2 += 2 * kPi * 1240.0 / rate;
+        ph1 += 2 * Pi * f1 / rate;
+        ph2 += 2 * Pi * 1240.0 / rate;
         const double body = std::sin(ph1) * std::exp(-t / 0.022);
         const double knock = 0.35 * std::sin(ph2) * std::exp(-t / 0.006);
-        lp += 0.25 * ((rng.uniform() * 2 - 1) - lp);
+        lp += 0.25 * ((rng.Uniforme() * 2 - 1) - lp);
         const double noise = 0.5 * lp * std::exp(-t / 0.0025);
         s[size_t(i)] = body + knock + noise;
     }
@@ -967,10 +657,10 @@ void addChime(std::vector<double> &s, int rate, double start, double freq, doubl
             const double f = freq * ratio[k];
             if (f > rate * 0.45)
                 continue;
-            v += gain[k] * std::exp(-t / decay[k]) * std::sin(2 * kPi * f * t);
+            v += gain[k] * std::exp(-t / decay[k]) * std::sin(2 * Pi * f * t);
         }
         // A slow beat between two close tones gives the shimmer of a bell.
-        v *= 1.0 + 0.08 * std::sin(2 * kPi * 4.5 * t);
+        v *= 1.0 + 0.08 * std::sin(2 * Pi * 4.5 * t);
         s[size_t(i)] += amp * attack * v;
     }
 }
@@ -999,12 +689,12 @@ void addBrassNote(std::vector<double> &s, int rate, double start, double freq, d
         if (t < 0.018)
             env = t / 0.018;
         else if (t < 0.10)
-            env = mix(1.0, 0.72, (t - 0.018) / 0.082);
+            env = Mezcla(1.0, 0.72, (t - 0.018) / 0.082);
         else
             env = 0.72 * std::exp(-(t - 0.10) / hold);
-        const double vib = 1.0 + 0.004 * std::sin(2 * kPi * 5.5 * t) * smoothstep(0.15, 0.45, t);
-        phA += 2 * kPi * freq * vib * 1.0012 / rate;
-        phB += 2 * kPi * freq * vib * 0.9988 / rate;
+        const double vib = 1.0 + 0.004 * std::sin(2 * Pi * 5.5 * t) * PasoSuave(0.15, 0.45, t);
+        phA += 2 * Pi * freq * vib * 1.0012 / rate;
+        phB += 2 * Pi * freq * vib * 0.9988 / rate;
         const double bright = 0.35 + 0.65 * std::exp(-t / 0.35) * std::min(1.0, t / 0.03);
         double v = 0.0;
         for (int k = 1; k <= 12; ++k) {
@@ -1049,7 +739,7 @@ bool writeText(const QString &path, const char *text)
     QFile f(path);
     const QByteArray bytes(text);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        fail(QStringLiteral("cannot write %1").arg(path));
+        Fallo(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
     return true;
@@ -1080,7 +770,7 @@ int main(int argc, char **argv)
     }
 
     // Background: 256 colours, dithered.
-    savePng(toIndexed(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
+    GuardarPng(AIndexada(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
 
     for (const DatosTecla &datos : Teclado) {
         const KeyShape k{QChar(static_cast<uchar>(datos.letra)), datos.nombre, datos.ancho};
@@ -1089,15 +779,15 @@ int main(int argc, char **argv)
         // Black and white come first and are exact; only the letter faces
         // are dithered, each cell on its own.
         const std::vector<QRgb> pal =
-            buildPalette(pixelsOf(strip), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        savePng(quantise(strip, pal, true, &region),
+            ConstruirPaleta(PixelesDe(strip), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        GuardarPng(Cuantizar(strip, pal, true, &region),
                 dir.filePath(QStringLiteral("teclas/%1.png").arg(QString::fromLatin1(k.name))));
     }
 
-    savePng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
+    GuardarPng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
 
     for (int size : {16, 32, 48, 64, 128, 256})
-        savePng(makeIcon(font, size), dir.filePath(QStringLiteral("icono/veroravo-%1.png").arg(size)));
+        GuardarPng(makeIcon(font, size), dir.filePath(QStringLiteral("icono/veroravo-%1.png").arg(size)));
 
     writeWav(dir.filePath(QStringLiteral("sonidos/Klik.wav")), 44100, synthKlik(), 31);
     writeWav(dir.filePath(QStringLiteral("sonidos/BowHit.wav")), 11025, synthBowHit(), 32);
@@ -1105,5 +795,5 @@ int main(int argc, char **argv)
 
     writeText(dir.filePath(QStringLiteral("Lerbano.HLP")), DocumentoAyuda);
 
-    return g_failed ? 1 : 0;
+    return HuboFallos() ? 1 : 0;
 }
