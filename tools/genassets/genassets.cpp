@@ -27,107 +27,14 @@
 #include <vector>
 
 #include "Comun.h"
+#include "Dibujo.h"
 #include "DocumentoAyuda.h"
 #include "Paleta.h"
+#include "Teclas.h"
 #include "Teclado.h"
 
 namespace {
 
-const char *const kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
-
-
-// Exact Euclidean distance transform (Felzenszwalb & Huttenlocher), squared
-// distances to the nearest "site" cell.
-void edt1d(const std::vector<double> &f, std::vector<double> &d, int n)
-{
-    std::vector<int> v(size_t(n), 0);
-    std::vector<double> z(size_t(n) + 1, 0.0);
-    auto inter = [&](int q, int p) {
-        return ((f[size_t(q)] + double(q) * q) - (f[size_t(p)] + double(p) * p)) / (2.0 * q - 2.0 * p);
-    };
-    int k = 0;
-    z[0] = -1e300;
-    z[1] = 1e300;
-    for (int q = 1; q < n; ++q) {
-        double s = inter(q, v[size_t(k)]);
-        while (s <= z[size_t(k)]) {
-            --k;
-            s = inter(q, v[size_t(k)]);
-        }
-        ++k;
-        v[size_t(k)] = q;
-        z[size_t(k)] = s;
-        z[size_t(k) + 1] = 1e300;
-    }
-    k = 0;
-    for (int q = 0; q < n; ++q) {
-        while (z[size_t(k) + 1] < q)
-            ++k;
-        const int p = v[size_t(k)];
-        d[size_t(q)] = double(q - p) * (q - p) + f[size_t(p)];
-    }
-}
-
-std::vector<double> distanceToSites(const std::vector<bool> &site, int w, int h)
-{
-    const double inf = 1e20;
-    std::vector<double> g(size_t(w) * size_t(h));
-    for (size_t i = 0; i < g.size(); ++i)
-        g[i] = site[i] ? 0.0 : inf;
-    std::vector<double> f(size_t(std::max(w, h))), d(size_t(std::max(w, h)));
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            f[size_t(y)] = g[size_t(y) * size_t(w) + size_t(x)];
-        edt1d(f, d, h);
-        for (int y = 0; y < h; ++y)
-            g[size_t(y) * size_t(w) + size_t(x)] = d[size_t(y)];
-    }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            f[size_t(x)] = g[size_t(y) * size_t(w) + size_t(x)];
-        edt1d(f, d, w);
-        for (int x = 0; x < w; ++x)
-            g[size_t(y) * size_t(w) + size_t(x)] = std::sqrt(d[size_t(x)]);
-    }
-    return g;
-}
-
-// ---------------------------------------------------------------- font
-
-QPainterPath glyphPath(const QRawFont &font, QChar ch)
-{
-    const QList<quint32> idx = font.glyphIndexesForString(QString(ch));
-    if (idx.isEmpty() || idx[0] == 0) {
-        Fallo(QStringLiteral("glyph missing for %1").arg(ch));
-        return {};
-    }
-    QPainterPath p = font.pathForGlyph(idx[0]);
-    p.setFillRule(Qt::WindingFill);
-    return p;
-}
-
-// Scales a path so that its bounding box fills the rectangle exactly.
-QPainterPath fitPath(const QPainterPath &p, const QRectF &r)
-{
-    const QRectF b = p.boundingRect();
-    QTransform t;
-    t.translate(r.left(), r.top());
-    t.scale(r.width() / b.width(), r.height() / b.height());
-    t.translate(-b.left(), -b.top());
-    return t.map(p);
-}
-
-// Keeps the proportions; centres the path inside the rectangle.
-QPainterPath fitPathUniform(const QPainterPath &p, const QRectF &r)
-{
-    const QRectF b = p.boundingRect();
-    const double s = std::min(r.width() / b.width(), r.height() / b.height());
-    QTransform t;
-    t.translate(r.center().x(), r.center().y());
-    t.scale(s, s);
-    t.translate(-b.center().x(), -b.center().y());
-    return t.map(p);
-}
 
 // ---------------------------------------------------------------- background
 
@@ -237,174 +144,6 @@ QImage makeBackground()
     return img;
 }
 
-// ---------------------------------------------------------------- keys
-
-struct KeyShape {
-    QChar ch;
-    const char *name;
-    int w;
-};
-
-enum class KeyState { Normal, Pressed, Disabled };
-
-constexpr int kKeyH = 38;
-
-// Renders cells 1..3 and the mask for one key. Shading is computed on a
-// supersampled height field (rounded bevel from a distance transform), lit
-// from the upper left; the mask is the shape thresholded at half coverage.
-QImage makeKeyStrip(const QRawFont &font, const KeyShape &key, std::vector<int> &region)
-{
-    const int w = key.w;
-    const int S = 8;
-    const int W = w * S;
-    const int H = kKeyH * S;
-    const double grow = 0.8;  // widening of the outline, in pixels
-    const double bevel = 2.3; // bevel width, in pixels
-
-    const QPainterPath base = glyphPath(font, key.ch);
-    const QPainterPath shape =
-        fitPath(base, QRectF(1.0 + grow, 1.0 + grow, w - 2.0 - 2.0 * grow, kKeyH - 2.0 - 2.0 * grow));
-
-    QImage cov(W, H, QImage::Format_ARGB32_Premultiplied);
-    cov.fill(Qt::transparent);
-    {
-        QPainter p(&cov);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(S, S);
-        p.fillPath(shape, Qt::black);
-    }
-    std::vector<bool> in0(size_t(W) * size_t(H)), out0(size_t(W) * size_t(H));
-    for (int y = 0; y < H; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(cov.constScanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const bool in = qAlpha(line[x]) >= 128;
-            in0[size_t(y) * size_t(W) + size_t(x)] = in;
-            out0[size_t(y) * size_t(W) + size_t(x)] = !in;
-        }
-    }
-    const std::vector<double> toIn = distanceToSites(in0, W, H);
-    const std::vector<double> toOut = distanceToSites(out0, W, H);
-    // Depth below the (grown) outline in pixels; > 0 means inside the shape.
-    std::vector<double> depth(size_t(W) * size_t(H));
-    for (size_t i = 0; i < depth.size(); ++i) {
-        const double sd = in0[i] ? -(toOut[i] - 0.5) : (toIn[i] - 0.5);
-        depth[i] = (grow * S - sd) / S;
-    }
-
-    std::vector<bool> mask(size_t(w) * size_t(kKeyH));
-    for (int y = 0; y < kKeyH; ++y)
-        for (int x = 0; x < w; ++x) {
-            int n = 0;
-            for (int sy = 0; sy < S; ++sy)
-                for (int sx = 0; sx < S; ++sx)
-                    n += depth[size_t(y * S + sy) * size_t(W) + size_t(x * S + sx)] > 0.0 ? 1 : 0;
-            mask[size_t(y) * size_t(w) + size_t(x)] = n * 2 >= S * S;
-        }
-
-    std::vector<double> height(depth.size());
-    for (size_t i = 0; i < depth.size(); ++i) {
-        const double t = Limitar01(depth[i] / bevel);
-        height[i] = 0.62 * bevel * (1.0 - (1.0 - t) * (1.0 - t));
-    }
-
-    auto shade = [&](KeyState st, int hx, int hy) -> Color {
-        const size_t i = size_t(hy) * size_t(W) + size_t(hx);
-        const double yv = (hy + 0.5) / H;
-        if (st == KeyState::Disabled) {
-            return MezclaColor(ColorHex(0xe2e2df), ColorHex(0xb9bab7), yv);
-        }
-        auto hAt = [&](int x, int y) {
-            x = std::clamp(x, 0, W - 1);
-            y = std::clamp(y, 0, H - 1);
-            return height[size_t(y) * size_t(W) + size_t(x)];
-        };
-        // Gradient in pixel units (samples are 1/S apart).
-        const double gx = (hAt(hx + 1, hy) - hAt(hx - 1, hy)) * S / 2.0;
-        const double gy = (hAt(hx, hy + 1) - hAt(hx, hy - 1)) * S / 2.0;
-        double nx = -gx, ny = -gy, nz = 1.0;
-        const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-        nx /= nl;
-        ny /= nl;
-        nz /= nl;
-        double lx = -0.55, ly = -0.72, lz = 0.95;
-        if (st == KeyState::Pressed) {
-            lx = -lx;
-            ly = -ly;
-        }
-        const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
-        lx /= ll;
-        ly /= ll;
-        lz /= ll;
-        const double f = std::max(0.0, nx * lx + ny * ly + nz * lz) / lz;
-
-        Color c = st == KeyState::Normal ? MezclaColor(ColorHex(0xfff6d2), ColorHex(0xf3bd4b), PasoSuave(0.0, 1.0, yv))
-                                       : MezclaColor(ColorHex(0xf0dca6), ColorHex(0xd99a2b), PasoSuave(0.0, 1.0, yv));
-        if (st == KeyState::Normal) {
-            // Glossy band across the upper part.
-            c = MezclaColor(c, Color{255, 255, 250}, 0.25 * (1.0 - PasoSuave(0.15, 0.45, yv)));
-        }
-        if (f >= 1.0)
-            c = MezclaColor(c, Color{255, 253, 240}, Limitar01((f - 1.0) * 0.9));
-        else
-            c = MezclaColor(Escalado(c, 0.58) , c, f);
-        // Deep edge darkening gives the piece a crisp outline.
-        const double edge = 1.0 - PasoSuave(0.0, 0.9, depth[i]);
-        c = MezclaColor(c, st == KeyState::Normal ? ColorHex(0x9a5a10) : ColorHex(0x7a4508), 0.35 * edge * (f < 1.0 ? 1.0 : 0.3));
-        // Blinn specular highlight.
-        double hx3 = lx, hy3 = ly, hz3 = lz + 1.0;
-        const double hl = std::sqrt(hx3 * hx3 + hy3 * hy3 + hz3 * hz3);
-        hx3 /= hl;
-        hy3 /= hl;
-        hz3 /= hl;
-        const double gloss = std::pow(std::max(0.0, nx * hx3 + ny * hy3 + nz * hz3), 60.0);
-        if (st == KeyState::Normal)
-            c = MezclaColor(c, Color{255, 255, 255}, 0.55 * gloss);
-        return c;
-    };
-
-    QImage strip(6 * w, kKeyH, QImage::Format_ARGB32);
-    strip.fill(qRgb(255, 255, 255));
-    region.assign(size_t(6 * w) * size_t(kKeyH), -1);
-    const KeyState states[3] = {KeyState::Normal, KeyState::Pressed, KeyState::Disabled};
-    for (int cell = 0; cell < 3; ++cell) {
-        for (int y = 0; y < kKeyH; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (!mask[size_t(y) * size_t(w) + size_t(x)])
-                    continue;
-                double r = 0, g = 0, b = 0;
-                int n = 0;
-                for (int sy = 0; sy < S; ++sy)
-                    for (int sx = 0; sx < S; ++sx) {
-                        const int hx = x * S + sx, hy = y * S + sy;
-                        if (depth[size_t(hy) * size_t(W) + size_t(hx)] <= 0.0)
-                            continue;
-                        const Color c = shade(states[cell], hx, hy);
-                        r += c.r;
-                        g += c.g;
-                        b += c.b;
-                        ++n;
-                    }
-                Color c{r / n, g / n, b / n};
-                if (states[cell] == KeyState::Disabled) {
-                    // Flat, with a one-pixel darker outline so the shape reads.
-                    auto inMask = [&](int xx, int yy) {
-                        return xx >= 0 && yy >= 0 && xx < w && yy < kKeyH && mask[size_t(yy) * size_t(w) + size_t(xx)];
-                    };
-                    if (!inMask(x - 1, y) || !inMask(x + 1, y) || !inMask(x, y - 1) || !inMask(x, y + 1))
-                        c = ColorHex(0x9a9b98);
-                }
-                strip.setPixel(cell * w + x, y, AQRgb(c));
-                region[size_t(y) * size_t(6 * w) + size_t(cell * w + x)] = cell;
-            }
-        }
-    }
-    for (int cell = 3; cell < 6; ++cell)
-        for (int y = 0; y < kKeyH; ++y)
-            for (int x = 0; x < w; ++x)
-                strip.setPixel(cell * w + x, y, mask[size_t(y) * size_t(w) + size_t(x)] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    return strip;
-}
-
 // ---------------------------------------------------------------- help glyph
 
 void drawHelpButton(QPainter &p, const QRawFont &font, double ox, bool enabled)
@@ -428,7 +167,7 @@ void drawHelpButton(QPainter &p, const QRawFont &font, double ox, bool enabled)
     p.setPen(QPen(enabled ? QColor(0x15, 0x32, 0x6e) : QColor(0x7a, 0x7a, 0x7a), 0.9));
     p.drawEllipse(c, 7.0, 7.0);
 
-    QPainterPath q = fitPathUniform(glyphPath(font, QLatin1Char('?')), QRectF(ox + 4.6, 2.9, 6.8, 10.2));
+    QPainterPath q = AjustarTrazoProporcional(TrazoLetra(font, QLatin1Char('?')), QRectF(ox + 4.6, 2.9, 6.8, 10.2));
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? QColor(0x0e, 0x24, 0x55, 190) : QColor(0x60, 0x60, 0x60, 150));
     p.drawPath(q.translated(0.5, 0.7));
@@ -498,17 +237,17 @@ QImage makeIcon(const QRawFont &font, int size)
         if (size <= 16) {
             // Too small for the real glyph: an N and an enlarged tilde, each
             // fitted to whole pixels so the tilde stays readable.
-            const QPainterPath full = glyphPath(font, QChar(0x00D1));
-            const QPainterPath bodyN = glyphPath(font, QLatin1Char('N'));
+            const QPainterPath full = TrazoLetra(font, QChar(0x00D1));
+            const QPainterPath bodyN = TrazoLetra(font, QLatin1Char('N'));
             const QRectF fb = full.boundingRect();
             const QRectF nb = bodyN.boundingRect();
             QPainterPath clip;
             clip.addRect(QRectF(fb.left() - 10, fb.top() - 10, fb.width() + 20, nb.top() - fb.top() + 10));
             const QPainterPath tilde = full.intersected(clip);
-            letter = fitPath(bodyN, QRectF(3.0, 5.0, 10.0, 10.0));
-            letter.addPath(fitPath(tilde, QRectF(4.0, 1.0, 8.0, 3.0)));
+            letter = AjustarTrazo(bodyN, QRectF(3.0, 5.0, 10.0, 10.0));
+            letter.addPath(AjustarTrazo(tilde, QRectF(4.0, 1.0, 8.0, 3.0)));
         } else {
-            letter = fitPathUniform(glyphPath(font, QChar(0x00D1)), letterBox);
+            letter = AjustarTrazoProporcional(TrazoLetra(font, QChar(0x00D1)), letterBox);
         }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x0a, 0x1e, 0x45, 150));
@@ -763,26 +502,16 @@ int main(int argc, char **argv)
             return 1;
         }
 
-    const QRawFont font(QString::fromLatin1(kFontFile), 200.0, QFont::PreferNoHinting);
+    const QRawFont font(QString::fromLatin1(ArchivoFuente), 200.0, QFont::PreferNoHinting);
     if (!font.isValid()) {
-        std::fprintf(stderr, "genassets: cannot load %s\n", kFontFile);
+        std::fprintf(stderr, "genassets: cannot load %s\n", ArchivoFuente);
         return 1;
     }
 
     // Background: 256 colours, dithered.
     GuardarPng(AIndexada(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
 
-    for (const DatosTecla &datos : Teclado) {
-        const KeyShape k{QChar(static_cast<uchar>(datos.letra)), datos.nombre, datos.ancho};
-        std::vector<int> region;
-        const QImage strip = makeKeyStrip(font, k, region);
-        // Black and white come first and are exact; only the letter faces
-        // are dithered, each cell on its own.
-        const std::vector<QRgb> pal =
-            ConstruirPaleta(PixelesDe(strip), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        GuardarPng(Cuantizar(strip, pal, true, &region),
-                dir.filePath(QStringLiteral("teclas/%1.png").arg(QString::fromLatin1(k.name))));
-    }
+    GenerarTeclas(font, dir);
 
     GuardarPng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
 
