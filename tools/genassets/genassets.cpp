@@ -29,120 +29,13 @@
 #include "Comun.h"
 #include "Dibujo.h"
 #include "DocumentoAyuda.h"
+#include "Fondo.h"
 #include "Paleta.h"
 #include "Teclas.h"
 #include "Teclado.h"
 
 namespace {
 
-
-// ---------------------------------------------------------------- background
-
-// Smooth value noise on a lattice, tileable is not needed.
-class ValueNoise {
-public:
-    ValueNoise(int cols, int rows, std::uint64_t seed) : m_cols(cols), m_rows(rows)
-    {
-        Azar rng(seed);
-        m_v.resize(size_t(cols + 1) * size_t(rows + 1));
-        for (double &v : m_v)
-            v = rng.Uniforme() * 2.0 - 1.0;
-    }
-    // u, v in 0..1
-    double at(double u, double v) const
-    {
-        const double x = u * m_cols;
-        const double y = v * m_rows;
-        const int x0 = std::clamp(int(std::floor(x)), 0, m_cols - 1);
-        const int y0 = std::clamp(int(std::floor(y)), 0, m_rows - 1);
-        const double fx = PasoSuave(0.0, 1.0, x - x0);
-        const double fy = PasoSuave(0.0, 1.0, y - y0);
-        auto g = [this](int cx, int cy) { return m_v[size_t(cy) * size_t(m_cols + 1) + size_t(cx)]; };
-        return Mezcla(Mezcla(g(x0, y0), g(x0 + 1, y0), fx), Mezcla(g(x0, y0 + 1), g(x0 + 1, y0 + 1), fx), fy);
-    }
-
-private:
-    int m_cols, m_rows;
-    std::vector<double> m_v;
-};
-
-// Signed distance to a rounded box centred at (cx, cy).
-double sdRoundBox(double px, double py, double cx, double cy, double hw, double hh, double r)
-{
-    const double qx = std::abs(px - cx) - (hw - r);
-    const double qy = std::abs(py - cy) - (hh - r);
-    const double ox = std::max(qx, 0.0);
-    const double oy = std::max(qy, 0.0);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
-}
-
-QImage makeBackground()
-{
-    const int W = 550;
-    const int H = 450;
-    QImage img(W, H, QImage::Format_ARGB32);
-    const ValueNoise broad(7, 6, 11);
-    const ValueNoise mid(40, 34, 12);
-    const ValueNoise fibre(14, 300, 13); // stretched: soft horizontal fibres
-    Azar grain(14);
-
-    // Sky-blue paper, light at the top where the text sits, deeper below
-    // where the golden keys need contrast.
-    const Color top = ColorHex(0xf1f6fb);
-    const Color midC = ColorHex(0xcfe0ef);
-    const Color bottom = ColorHex(0x87abcd);
-
-    // Key tray, in picture coordinates (window + 8, 13).
-    const double trayL = 47 + 8, trayR = 484 + 8, trayT = 237 + 13, trayB = 409 + 13;
-    const double tcx = (trayL + trayR) / 2, tcy = (trayT + trayB) / 2;
-    const double thw = (trayR - trayL) / 2, thh = (trayB - trayT) / 2;
-    const double trad = 18.0;
-
-    for (int y = 0; y < H; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        const double v = (y + 0.5) / H;
-        for (int x = 0; x < W; ++x) {
-            const double u = (x + 0.5) / W;
-            const double t = PasoSuave(0.05, 1.0, v + 0.04 * broad.at(u, v));
-            Color c = t < 0.45 ? MezclaColor(top, midC, t / 0.45) : MezclaColor(midC, bottom, (t - 0.45) / 0.55);
-            // Soft light from the upper left, gentle vignette.
-            const double dl = std::hypot(u - 0.2, v - 0.05);
-            c = MezclaColor(c, Color{255, 255, 255}, 0.10 * (1.0 - PasoSuave(0.0, 0.7, dl)));
-            const double dv = std::hypot(u - 0.5, (v - 0.5) * 1.1);
-            c = Escalado(c, 1.0 - 0.10 * PasoSuave(0.45, 0.85, dv));
-
-            // Paper texture: mottling, fibres, fine grain.
-            double tex = 0.018 * mid.at(u, v) + 0.014 * fibre.at(u, v) + 0.010 * (grain.Uniforme() - 0.5);
-
-            // Recessed tray behind the keyboard.
-            const double px = x + 0.5, py = y + 0.5;
-            const double sd = sdRoundBox(px, py, tcx, tcy, thw, thh, trad);
-            const double inside = 1.0 - PasoSuave(-0.5, 0.5, sd);
-            if (inside > 0.0) {
-                // Inner shadow along the upper-left inside edge.
-                const double sdShift = sdRoundBox(px - 2.5, py - 3.5, tcx, tcy, thw, thh, trad);
-                const double shadow = PasoSuave(-7.0, 1.0, sdShift) * 0.22;
-                const double floorTone = 0.84 - 0.05 * PasoSuave(trayT, trayB, py);
-                Color tc = Escalado(c, floorTone * (1.0 - shadow));
-                tc = MezclaColor(tc, ColorHex(0x3d6890), 0.10);
-                c = MezclaColor(c, tc, inside);
-                tex *= 0.8;
-            }
-            // Light rim just outside the lower-right edge of the tray.
-            const double rim = (1.0 - PasoSuave(0.0, 1.6, std::abs(sd - 0.8))) *
-                               Limitar01(((px - tcx) / thw + (py - tcy) / thh) * 0.9);
-            c = MezclaColor(c, Color{255, 255, 255}, 0.35 * rim);
-            // Thin dark line just inside the upper-left edge.
-            const double rimDark = (1.0 - PasoSuave(0.0, 1.2, std::abs(sd + 0.6))) *
-                                   Limitar01(-((px - tcx) / thw + (py - tcy) / thh) * 0.9);
-            c = Escalado(c, 1.0 - 0.18 * rimDark);
-
-            c = Escalado(c, 1.0 + tex);
-            line[x] = AQRgb(c);
-        }
-    }
-    return img;
-}
 
 // ---------------------------------------------------------------- help glyph
 
@@ -508,9 +401,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Background: 256 colours, dithered.
-    GuardarPng(AIndexada(makeBackground(), 256, true), dir.filePath(QStringLiteral("fondo.png")));
-
+    GenerarFondo(dir);
     GenerarTeclas(font, dir);
 
     GuardarPng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
