@@ -28,145 +28,15 @@
 
 #include "Comun.h"
 #include "Dibujo.h"
-#include "DocumentoAyuda.h"
+#include "Ayuda.h"
 #include "Fondo.h"
+#include "Icono.h"
 #include "Paleta.h"
 #include "Teclas.h"
 #include "Teclado.h"
 
 namespace {
 
-
-// ---------------------------------------------------------------- help glyph
-
-void drawHelpButton(QPainter &p, const QRawFont &font, double ox, bool enabled)
-{
-    const QPointF c(ox + 8.0, 8.0);
-    // Soft drop shadow.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 45));
-    p.drawEllipse(QPointF(c.x() + 0.4, c.y() + 0.7), 7.4, 7.4);
-    QRadialGradient g(QPointF(c.x() - 2.5, c.y() - 3.0), 10.0);
-    if (enabled) {
-        g.setColorAt(0.0, QColor(0x7d, 0xb4, 0xf5));
-        g.setColorAt(0.55, QColor(0x2f, 0x6f, 0xd0));
-        g.setColorAt(1.0, QColor(0x1a, 0x3f, 0x8a));
-    } else {
-        g.setColorAt(0.0, QColor(0xdc, 0xdc, 0xdc));
-        g.setColorAt(0.55, QColor(0xb0, 0xb0, 0xb0));
-        g.setColorAt(1.0, QColor(0x8a, 0x8a, 0x8a));
-    }
-    p.setBrush(g);
-    p.setPen(QPen(enabled ? QColor(0x15, 0x32, 0x6e) : QColor(0x7a, 0x7a, 0x7a), 0.9));
-    p.drawEllipse(c, 7.0, 7.0);
-
-    QPainterPath q = AjustarTrazoProporcional(TrazoLetra(font, QLatin1Char('?')), QRectF(ox + 4.6, 2.9, 6.8, 10.2));
-    p.setPen(Qt::NoPen);
-    p.setBrush(enabled ? QColor(0x0e, 0x24, 0x55, 190) : QColor(0x60, 0x60, 0x60, 150));
-    p.drawPath(q.translated(0.5, 0.7));
-    p.setBrush(enabled ? QColor(0xff, 0xd8, 0x2e) : QColor(0xf2, 0xf2, 0xf2));
-    p.drawPath(q);
-}
-
-QImage makeHelpGlyph(const QRawFont &font)
-{
-    const int S = 4; // draw big, then average down for clean edges
-    QImage big(32 * S, 16 * S, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(S, S);
-        drawHelpButton(p, font, 0.0, true);
-        drawHelpButton(p, font, 16.0, false);
-    }
-    const QImage small = big.scaled(32, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Cuantizar(small, ConstruirPaleta(PixelesDe(small), 16, {qRgba(0, 0, 0, 0)}), false);
-}
-
-// ---------------------------------------------------------------- icon
-
-QImage makeIcon(const QRawFont &font, int size)
-{
-    const int S = size < 64 ? 8 : 2;
-    const double n = size;
-    QImage big(size * S, size * S, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(S, S);
-        const double m = size <= 16 ? 0.5 : n * 0.05;
-        const QRectF tile(m, m, n - 2 * m, n - 2 * m - (size <= 16 ? 0.0 : n * 0.02));
-        const double rad = n * 0.2;
-        if (size > 16) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 60));
-            p.drawRoundedRect(tile.translated(0, n * 0.025), rad, rad);
-        }
-        QLinearGradient g(tile.topLeft(), tile.bottomLeft());
-        g.setColorAt(0.0, QColor(0x5b, 0x97, 0xdc));
-        g.setColorAt(1.0, QColor(0x1c, 0x4a, 0x8c));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(0x12, 0x32, 0x66), std::max(0.8, n / 48.0)));
-        p.drawRoundedRect(tile, rad, rad);
-        if (size >= 32) {
-            // Gloss on the upper half.
-            QPainterPath gloss;
-            const QRectF gr = tile.adjusted(n * 0.04, n * 0.04, -n * 0.04, -tile.height() * 0.5);
-            gloss.addRoundedRect(gr, rad * 0.8, rad * 0.8);
-            QLinearGradient gg(gr.topLeft(), gr.bottomLeft());
-            gg.setColorAt(0.0, QColor(255, 255, 255, 70));
-            gg.setColorAt(1.0, QColor(255, 255, 255, 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(gg);
-            p.drawPath(gloss);
-        }
-
-        const bool dashes = size >= 48;
-        const QRectF letterBox = dashes ? QRectF(n * 0.22, n * 0.12, n * 0.56, n * 0.60)
-                                        : QRectF(n * 0.17, n * 0.13, n * 0.66, n * 0.72);
-        QPainterPath letter;
-        if (size <= 16) {
-            // Too small for the real glyph: an N and an enlarged tilde, each
-            // fitted to whole pixels so the tilde stays readable.
-            const QPainterPath full = TrazoLetra(font, QChar(0x00D1));
-            const QPainterPath bodyN = TrazoLetra(font, QLatin1Char('N'));
-            const QRectF fb = full.boundingRect();
-            const QRectF nb = bodyN.boundingRect();
-            QPainterPath clip;
-            clip.addRect(QRectF(fb.left() - 10, fb.top() - 10, fb.width() + 20, nb.top() - fb.top() + 10));
-            const QPainterPath tilde = full.intersected(clip);
-            letter = AjustarTrazo(bodyN, QRectF(3.0, 5.0, 10.0, 10.0));
-            letter.addPath(AjustarTrazo(tilde, QRectF(4.0, 1.0, 8.0, 3.0)));
-        } else {
-            letter = AjustarTrazoProporcional(TrazoLetra(font, QChar(0x00D1)), letterBox);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x0a, 0x1e, 0x45, 150));
-        p.drawPath(letter.translated(n * 0.012, n * 0.022));
-        QLinearGradient lg(letterBox.topLeft(), letterBox.bottomLeft());
-        lg.setColorAt(0.0, QColor(0xff, 0xf6, 0xd2));
-        lg.setColorAt(1.0, QColor(0xf3, 0xbd, 0x4b));
-        p.setBrush(lg);
-        if (size >= 32)
-            p.setPen(QPen(QColor(0x8a, 0x50, 0x0c), n / 64.0));
-        p.drawPath(letter);
-        if (dashes) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xff, 0xf0, 0xc0));
-            const double dw = n * 0.15, gap = n * 0.05, dh = std::max(1.5, n * 0.04);
-            const double x0 = (n - (3 * dw + 2 * gap)) / 2.0;
-            for (int i = 0; i < 3; ++i)
-                p.drawRoundedRect(QRectF(x0 + i * (dw + gap), n * 0.79, dw, dh), dh / 2, dh / 2);
-        }
-    }
-    QImage img = big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_ARGB32);
-    if (size == 32)
-        return Cuantizar(img, ConstruirPaleta(PixelesDe(img), 16, {qRgba(0, 0, 0, 0)}), false);
-    return img;
-}
 
 // ---------------------------------------------------------------- sounds
 
@@ -363,20 +233,6 @@ std::vector<double> synthTada()
     return s;
 }
 
-// ---------------------------------------------------------------- help text
-
-
-bool writeText(const QString &path, const char *text)
-{
-    QFile f(path);
-    const QByteArray bytes(text);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        Fallo(QStringLiteral("cannot write %1").arg(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -404,16 +260,14 @@ int main(int argc, char **argv)
     GenerarFondo(dir);
     GenerarTeclas(font, dir);
 
-    GuardarPng(makeHelpGlyph(font), dir.filePath(QStringLiteral("ayuda.png")));
-
-    for (int size : {16, 32, 48, 64, 128, 256})
-        GuardarPng(makeIcon(font, size), dir.filePath(QStringLiteral("icono/veroravo-%1.png").arg(size)));
+    GenerarBotonAyuda(font, dir);
+    GenerarIconos(font, dir);
 
     writeWav(dir.filePath(QStringLiteral("sonidos/Klik.wav")), 44100, synthKlik(), 31);
     writeWav(dir.filePath(QStringLiteral("sonidos/BowHit.wav")), 11025, synthBowHit(), 32);
     writeWav(dir.filePath(QStringLiteral("sonidos/Tada1.wav")), 11025, synthTada(), 33);
 
-    writeText(dir.filePath(QStringLiteral("Lerbano.HLP")), DocumentoAyuda);
+    GenerarDocumentoAyuda(dir);
 
     return HuboFallos() ? 1 : 0;
 }
