@@ -196,6 +196,60 @@ private slots:
         QVERIFY(!m_ventana->terminado());
     }
 
+    // A classic group box: the frame's top edge runs through the caption,
+    // which breaks it, and all three options lie inside the frame with no
+    // line crossing them. Read from the box's own pixels, options hidden.
+    void marcoDelModo()
+    {
+        GrupoOpciones *modo = m_ventana->Modo;
+        const QColor fondo = modo->palette().color(QPalette::Window);
+        for (int i = 0; i < 3; ++i)
+            modo->opcion(i)->hide();
+        const QImage marco = modo->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            modo->opcion(i)->show();
+        QCOMPARE(marco.size(), QSize(145, 63));
+        const auto tinta = [&](int x, int y) { return marco.pixelColor(x, y) != fondo; };
+        const auto primera = [](int desde, int hasta, const auto &hay) {
+            for (int i = desde; i != hasta; i += desde < hasta ? 1 : -1)
+                if (hay(i))
+                    return i;
+            return -1;
+        };
+        // Edges measured away from the caption, which sits at the top left.
+        const int arriba = primera(0, 63, [&](int y) { return tinta(120, y); });
+        const int abajo = primera(62, -1, [&](int y) { return tinta(120, y); });
+        const int izquierda = primera(0, 145, [&](int x) { return tinta(x, 40); });
+        const int derecha = primera(144, -1, [&](int x) { return tinta(x, 40); });
+        QVERIFY(arriba > 0 && abajo > arriba && izquierda >= 0 && derecha > izquierda);
+
+        // The caption straddles the top edge and breaks the line before "M".
+        bool encima = false, debajo = false;
+        for (int x = 8; x < 45; ++x)
+            for (int y = 0; y < abajo - 1; ++y)
+                if (tinta(x, y)) {
+                    encima = encima || y < arriba;
+                    debajo = debajo || y > arriba + 1;
+                }
+        QVERIFY2(encima && debajo, "the caption does not sit on the frame's edge");
+        QVERIFY(tinta(izquierda + 3, arriba));
+        QVERIFY(!tinta(9, arriba));
+
+        // Each option (its whole rectangle, so its circle and text too) lies
+        // clear inside the frame's lines, and no line runs through it.
+        for (int i = 0; i < 3; ++i) {
+            const QRect opcion = modo->opcion(i)->geometry();
+            QVERIFY2(opcion.top() > arriba + 1 && opcion.bottom() < abajo - 1 && opcion.left() > izquierda + 1 &&
+                         opcion.right() < derecha - 1,
+                     qPrintable(QStringLiteral("option %1 at %2,%3 %4x%5, frame %6..%7 x %8..%9")
+                                    .arg(i).arg(opcion.x()).arg(opcion.y()).arg(opcion.width()).arg(opcion.height())
+                                    .arg(izquierda).arg(derecha).arg(arriba).arg(abajo)));
+            for (int y = opcion.top(); y <= opcion.bottom(); ++y)
+                for (int x = opcion.left(); x <= opcion.right(); ++x)
+                    QVERIFY2(!tinta(x, y), qPrintable(QStringLiteral("frame ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+
     void formatoContador_data()
     {
         QTest::addColumn<int>("valor");

@@ -1,7 +1,7 @@
 #pragma once
 // A radio group: a titled frame holding one option button per item, one of
-// them selected. The frame is drawn by the style at paint time, so building
-// it measures no text before the window is on screen.
+// them selected. The frame is drawn at paint time, so building it measures
+// no text before the window is on screen.
 
 #include <QWidget>
 
