@@ -298,8 +298,10 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentrarEnPantalla(this);
+        SinRedimensionar(this);
+    }
 }
 
 QList<TeclaLetra *> TForm1::Teclas() const
