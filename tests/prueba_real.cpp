@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,7 +150,11 @@ private slots:
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
-    void cleanup() { Detener(); }
+    void cleanup()
+    {
+        Detener();
+        m_juego.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    }
 
     void cleanupTestCase()
     {
@@ -176,6 +181,54 @@ private slots:
         QVERIFY2(antes.copy(ZonaLetras) != despues.copy(ZonaLetras), "LEDLetras did not change");
         QVERIFY(HayColor(despues, ZonaLetras, QColor(0, 255, 0)));
         QCOMPARE(m_juego.state(), QProcess::Running);
+    }
+
+    // The window's Motif hints, as the window manager reads them: moving,
+    // minimising and closing; no resize, no resize handles, no maximise.
+    void sugerenciasMotif()
+    {
+        const QByteArray ventana = Iniciar(Programa(), QStringLiteral("^Programa  Veroravo $"));
+        QVERIFY2(!ventana.isEmpty(), "no window");
+        const QByteArray salida =
+            Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(ventana),
+                                               QStringLiteral("_MOTIF_WM_HINTS")});
+        const QList<QByteArray> campos = salida.mid(salida.indexOf('=') + 1).split(',');
+        QVERIFY2(salida.contains("_MOTIF_WM_HINTS") && campos.size() == 5, salida.constData());
+        bool bien = true;
+        const unsigned banderas = campos[0].trimmed().toUInt(&bien, 0);
+        const unsigned funciones = campos[1].trimmed().toUInt(&bien, 0);
+        const unsigned decoraciones = campos[2].trimmed().toUInt(&bien, 0);
+        QVERIFY(bien);
+        // Both the functions and the decorations are given (flag bits 0 and 1).
+        QCOMPARE(banderas & 3u, 3u);
+        // Functions: 1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32 close.
+        QCOMPARE(funciones, 4u | 8u | 32u);
+        // Decorations: 1 all, 2 border, 4 resize handles, 8 title, 16 menu,
+        // 32 minimise, 64 maximise.
+        QCOMPARE(decoraciones & (1u | 4u | 64u), 0u);
+        QCOMPARE(decoraciones & (8u | 32u), 8u | 32u);
+    }
+
+    // Played on a machine with no sound device and no session runtime folder,
+    // nothing is wrong for the player, so nothing is printed: a word, an
+    // error (its sound) and the help document.
+    void terminalCallada()
+    {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        entorno.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+        m_juego.setProcessEnvironment(entorno);
+        QVERIFY2(!Iniciar(Programa(), QStringLiteral("^Programa  Veroravo $")).isEmpty(), "no window");
+        Clic(BotonNuevaPalabra);
+        for (const QPoint &tecla : {TeclaA, QPoint(60 + 4, 360 + 20), QPoint(444 + 12, 360 + 6)})
+            Clic(tecla);
+        Clic(BotonAyuda);
+        QVERIFY2(Aparece(QStringLiteral("^Ayuda de Veroravo$"), 2000), "no help window");
+        QTest::qWait(1000);
+        QCOMPARE(m_juego.state(), QProcess::Running);
+        Detener();
+        QCOMPARE(QString::fromLocal8Bit(m_juego.readAllStandardError()), QString());
+        QCOMPARE(QString::fromLocal8Bit(m_juego.readAllStandardOutput()), QString());
     }
 
     // True once a visible window titled `titulo` shows, within `milisegundos`.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include "Juego.h"
 #include "Main.h"
 #include "ObservadorMensajes.h"
+#include "Pantalla.h"
 #include "TeclaLetra.h"
 #include "Teclado.h"
 #include "Texto1252.h"
@@ -196,6 +198,60 @@ private slots:
         QCOMPARE(m_ventana->Modo->title(), QStringLiteral(" Modo  "));
         QVERIFY(m_mensajes->vistos.isEmpty());
         QVERIFY(!m_ventana->terminado());
+    }
+
+    // A classic group box: the frame's top edge runs through the caption,
+    // which breaks it, and all three options lie inside the frame with no
+    // line crossing them. Read from the box's own pixels, options hidden.
+    void marcoDelModo()
+    {
+        GrupoOpciones *modo = m_ventana->Modo;
+        const QColor fondo = modo->palette().color(QPalette::Window);
+        for (int i = 0; i < 3; ++i)
+            modo->opcion(i)->hide();
+        const QImage marco = modo->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            modo->opcion(i)->show();
+        QCOMPARE(marco.size(), QSize(145, 63));
+        const auto tinta = [&](int x, int y) { return marco.pixelColor(x, y) != fondo; };
+        const auto primera = [](int desde, int hasta, const auto &hay) {
+            for (int i = desde; i != hasta; i += desde < hasta ? 1 : -1)
+                if (hay(i))
+                    return i;
+            return -1;
+        };
+        // Edges measured away from the caption, which sits at the top left.
+        const int arriba = primera(0, 63, [&](int y) { return tinta(120, y); });
+        const int abajo = primera(62, -1, [&](int y) { return tinta(120, y); });
+        const int izquierda = primera(0, 145, [&](int x) { return tinta(x, 40); });
+        const int derecha = primera(144, -1, [&](int x) { return tinta(x, 40); });
+        QVERIFY(arriba > 0 && abajo > arriba && izquierda >= 0 && derecha > izquierda);
+
+        // The caption straddles the top edge and breaks the line before "M".
+        bool encima = false, debajo = false;
+        for (int x = 8; x < 45; ++x)
+            for (int y = 0; y < abajo - 1; ++y)
+                if (tinta(x, y)) {
+                    encima = encima || y < arriba;
+                    debajo = debajo || y > arriba + 1;
+                }
+        QVERIFY2(encima && debajo, "the caption does not sit on the frame's edge");
+        QVERIFY(tinta(izquierda + 3, arriba));
+        QVERIFY(!tinta(9, arriba));
+
+        // Each option (its whole rectangle, so its circle and text too) lies
+        // clear inside the frame's lines, and no line runs through it.
+        for (int i = 0; i < 3; ++i) {
+            const QRect opcion = modo->opcion(i)->geometry();
+            QVERIFY2(opcion.top() > arriba + 1 && opcion.bottom() < abajo - 1 && opcion.left() > izquierda + 1 &&
+                         opcion.right() < derecha - 1,
+                     qPrintable(QStringLiteral("option %1 at %2,%3 %4x%5, frame %6..%7 x %8..%9")
+                                    .arg(i).arg(opcion.x()).arg(opcion.y()).arg(opcion.width()).arg(opcion.height())
+                                    .arg(izquierda).arg(derecha).arg(arriba).arg(abajo)));
+            for (int y = opcion.top(); y <= opcion.bottom(); ++y)
+                for (int x = opcion.left(); x <= opcion.right(); ++x)
+                    QVERIFY2(!tinta(x, y), qPrintable(QStringLiteral("frame ink at %1,%2").arg(x).arg(y)));
+        }
     }
 
     void formatoContador_data()
@@ -526,6 +582,82 @@ private slots:
         QVERIFY(!m_ventana->visorAyuda()->isModal());
         QVERIFY(m_ventana->visorAyuda()->navegador()->toPlainText().contains(QStringLiteral("Contenido")));
         QVERIFY(m_mensajes->vistos.isEmpty());
+    }
+
+    // The help viewer's place for a game centred on the screen (or not),
+    // frames as rectangles, no decorations. The protected part is the panel
+    // and the keyboard: client 24..503 across, 168..397 down.
+    void lugarDeLaAyuda_data()
+    {
+        QTest::addColumn<QRect>("libre");
+        QTest::addColumn<QPoint>("juego");
+        QTest::addColumn<QRect>("esperado");
+        // 374 px on either side of the game: 8 px apart, 366 px wide.
+        QTest::newRow("1280 x 1024, juego centrado: al lado, mas estrecha")
+            << QRect(0, 0, 1280, 1024) << QPoint(374, 300) << QRect(914, 300, 366, 500);
+        QTest::newRow("1920 x 1080: al lado, entera")
+            << QRect(0, 0, 1920, 1080) << QPoint(694, 328) << QRect(1234, 328, 540, 500);
+        QTest::newRow("1280 x 1024, juego a la derecha: a la izquierda")
+            << QRect(0, 0, 1280, 1024) << QPoint(700, 300) << QRect(152, 300, 540, 500);
+        // 237 px at the sides, 172 above and 173 below: below, 165 px high.
+        QTest::newRow("1024 x 768: debajo, sin tapar")
+            << QRect(0, 0, 1024, 768) << QPoint(246, 172) << QRect(246, 603, 540, 165);
+        // No room anywhere: the least size, in the corner that covers the
+        // fewest pixels of the game (266 x 132), above the panel.
+        QTest::newRow("640 x 480: esquina, lo menos posible")
+            << QRect(0, 0, 640, 480) << QPoint(54, 28) << QRect(0, 0, 320, 160);
+        QTest::newRow("panel del escritorio arriba")
+            << QRect(0, 32, 1280, 992) << QPoint(374, 316) << QRect(914, 316, 366, 500);
+    }
+    void lugarDeLaAyuda()
+    {
+        QFETCH(QRect, libre);
+        QFETCH(QPoint, juego);
+        QFETCH(QRect, esperado);
+        const QRect marco(juego, QSize(532, 423));
+        const QRect protegido(juego + QPoint(24, 168), QSize(480, 230));
+        QCOMPARE(LugarJuntoAlJuego(libre, marco, protegido, QSize(540, 500), QSize(320, 160)), esperado);
+    }
+
+    // Whatever the screen, the viewer fits on it and leaves the panel and
+    // the keyboard in view; from 1280 px across it leaves the whole game.
+    void ayudaEnCualquierPantalla_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        for (const QSize &lado : {QSize(640, 480), QSize(800, 600), QSize(1024, 600), QSize(1024, 768),
+                                  QSize(1280, 720), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(lado.width()).arg(lado.height()))) << lado;
+    }
+    void ayudaEnCualquierPantalla()
+    {
+        QFETCH(QSize, pantalla);
+        const QRect libre(QPoint(0, 0), pantalla);
+        QRect juego(QPoint(0, 0), QSize(532, 423));
+        juego.moveCenter(libre.center());
+        const QRect protegido(juego.topLeft() + QPoint(24, 168), QSize(480, 230));
+        const QRect lugar = LugarJuntoAlJuego(libre, juego, protegido, QSize(540, 500), QSize(320, 160));
+        QVERIFY(libre.contains(lugar));
+        QVERIFY(!lugar.intersects(protegido));
+        QVERIFY(lugar.width() >= 320 && lugar.height() >= 160);
+        QVERIFY(lugar.width() <= 540 && lugar.height() <= 500);
+        if (pantalla.width() >= 1280)
+            QVERIFY(!lugar.intersects(juego));
+    }
+
+    // The real window: the viewer opens on the screen, clear of the panel
+    // and of every key.
+    void ayudaNoTapaElPanel()
+    {
+        m_ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_ventana.get()));
+        QTest::mouseClick(m_ventana->BAyuda, Qt::LeftButton);
+        QTRY_VERIFY(m_ventana->visorAyuda() && m_ventana->visorAyuda()->isVisible());
+        const QRect visor = m_ventana->visorAyuda()->frameGeometry();
+        QVERIFY(m_ventana->screen()->availableGeometry().contains(visor));
+        const QPoint origen = m_ventana->mapToGlobal(QPoint(0, 0));
+        QVERIFY(!visor.intersects(m_ventana->Panel1->geometry().translated(origen)));
+        for (const TeclaLetra *tecla : m_ventana->Teclas())
+            QVERIFY2(!visor.intersects(tecla->geometry().translated(origen)), qPrintable(tecla->objectName()));
     }
 
     void ayudaQueFalta()

@@ -5,7 +5,7 @@
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 #include "Accesibilidad.h"
 
@@ -13,6 +13,8 @@ namespace {
 constexpr int Izquierda = 8;
 constexpr int Arriba = 14;
 constexpr int AltoOpcion = 15;
+// Where the caption starts on the frame's top edge.
+constexpr int SangriaTitulo = 8;
 } // namespace
 
 GrupoOpciones::GrupoOpciones(const QString &titulo, const QStringList &opciones, QWidget *parent)
@@ -51,15 +53,16 @@ void GrupoOpciones::seleccionar(int indice)
         boton->setChecked(true);
 }
 
+// A classic group box: an etched frame whose top edge runs through the
+// middle of the caption, the caption breaking it on the surface's colour.
 void GrupoOpciones::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QStyleOptionGroupBox opcion;
-    opcion.initFrom(this);
-    opcion.text = m_titulo;
-    opcion.textAlignment = Qt::AlignLeft;
-    opcion.textColor = palette().color(QPalette::WindowText);
-    opcion.lineWidth = 1;
-    opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    style()->drawComplexControl(QStyle::CC_GroupBox, &opcion, &p, this);
+    const QFontMetrics medida = fontMetrics();
+    const QRect titulo(SangriaTitulo, 0, medida.horizontalAdvance(m_titulo), medida.height());
+    const int bordeSuperior = titulo.center().y();
+    qDrawShadeRect(&p, QRect(0, bordeSuperior, width(), height() - bordeSuperior), palette(), true, 1, 0);
+    p.fillRect(titulo, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(titulo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_titulo);
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio group: a titled frame holding one option button per item, one of
-// them selected. The frame is drawn by the style at paint time, so building
-// it measures no text before the window is on screen.
+// them selected. The frame is drawn at paint time, so building it measures
+// no text before the window is on screen.
 
 #include <QWidget>
 

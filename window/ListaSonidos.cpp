@@ -30,8 +30,10 @@ void ListaSonidos::Cargar()
         return;
     // The library stays loaded for the whole run: its objects live until exit.
     QLibrary modulo(QStringLiteral("/proc/self/fd/%1").arg(archivo.descriptor()));
-    if (const auto crear = reinterpret_cast<CrearReproductor>(modulo.resolve(FabricaSonidos)))
+    if (const auto crear = reinterpret_cast<CrearReproductor>(modulo.resolve(FabricaSonidos))) {
+        m_modulo = true;
         m_reproductor.reset(crear());
+    }
     else
         qWarning("Veroravo plays no sounds: %s", qPrintable(modulo.errorString()));
 }

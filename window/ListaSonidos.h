@@ -20,10 +20,12 @@ public:
     void Cargar();
     void Tocar(int indice);
     int ultimo() const { return m_ultimo; }
-    bool moduloCargado() const { return m_reproductor != nullptr; }
+    // The module is loaded; it may still have found no device to play on.
+    bool moduloCargado() const { return m_modulo; }
 
 private:
     std::unique_ptr<ReproductorSonidos> m_reproductor;
     bool m_cargada = false;
+    bool m_modulo = false;
     int m_ultimo = -1;
 };

@@ -253,19 +253,25 @@ void TForm1::BAyudaClick()
     m_visorAyuda->activateWindow();
 }
 
-// Beside the game, where the screen has room, so both stay in view.
+// Beside the game where the screen has room; where it has not, over as
+// little of the game as can be, never over the panel or the keyboard.
 void TForm1::ColocarAlLado(QWidget *ventana) const
 {
     const QScreen *pantalla = screen();
     if (!pantalla)
         return;
-    const QRect libre = pantalla->availableGeometry();
     const QRect juego = frameGeometry();
-    QPoint esquina(juego.right() + 8, juego.top());
-    if (esquina.x() + ventana->width() > libre.right())
-        esquina.setX(juego.left() - 8 - ventana->width());
-    if (esquina.x() >= libre.left())
-        ventana->move(esquina.x(), std::max(libre.top(), std::min(esquina.y(), libre.bottom() - ventana->height())));
+    // The viewer's frame is taken to be as thick as the game's own.
+    const QRect cliente = geometry();
+    const QSize marco(juego.width() - cliente.width(), juego.height() - cliente.height());
+    QRect protegido = Panel1->geometry();
+    for (const TeclaLetra *tecla : Teclas())
+        protegido |= tecla->geometry();
+    protegido.translate(mapToGlobal(QPoint(0, 0)));
+    const QRect lugar = LugarJuntoAlJuego(pantalla->availableGeometry(), juego, protegido,
+                                          VisorAyuda::TamanoPreferido + marco, VisorAyuda::TamanoMinimo + marco);
+    ventana->resize(lugar.size() - marco);
+    ventana->move(lugar.topLeft());
 }
 
 void TForm1::FormKeyDown(QKeyEvent *event)
@@ -300,8 +306,10 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentrarEnPantalla(this);
+        SinRedimensionar(this);
+    }
 }
 
 QList<TeclaLetra *> TForm1::Teclas() const

@@ -17,7 +17,8 @@ public:
     virtual void Tocar(int indice) = 0;
 };
 
-// The module beside the program, and the factory it exports.
+// The module beside the program, and the factory it exports: a player, or
+// null when the machine has no sound device.
 inline constexpr char ModuloSonidos[] = "veroravo_sonido";
 inline constexpr char FabricaSonidos[] = "CrearReproductorSonidos";
 using CrearReproductor = ReproductorSonidos *(*)();

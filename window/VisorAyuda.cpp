@@ -104,7 +104,7 @@ VisorAyuda::VisorAyuda(QWidget *parent)
     auto *disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(m_navegador);
-    resize(540, 500);
+    resize(TamanoPreferido);
 }
 
 bool VisorAyuda::Abrir(const QString &ruta)

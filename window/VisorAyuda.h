@@ -17,6 +17,10 @@ public:
     static constexpr qint64 LimiteRecurso = 4 * 1024 * 1024;
     static constexpr qint64 LimiteTotal = 16 * 1024 * 1024;
     static constexpr int LadoMaximoImagen = 2048;
+    // The viewer's size where the screen has room, and the least it is
+    // given where it has not.
+    static constexpr QSize TamanoPreferido{540, 500};
+    static constexpr QSize TamanoMinimo{320, 160};
 
     explicit VisorAyuda(QWidget *parent = nullptr);
 

@@ -44,6 +44,13 @@ void RetenerMensaje(QtMsgType tipo, const QMessageLogContext &, const QString &m
     MensajesRetenidos << mensaje;
 }
 
+// Said by Qt when it is nothing the player needs to know: a desktop session
+// without a runtime folder gets a private one and works the same.
+bool SinImportancia(const QString &mensaje)
+{
+    return mensaje.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,7 +63,8 @@ int main(int argc, char *argv[])
     AplicacionVeroravo aplicacion(argumentosQt, sinArgumentos);
     qInstallMessageHandler(ManejadorAnterior);
     for (const QString &mensaje : std::as_const(MensajesRetenidos))
-        qWarning("%s", qPrintable(mensaje));
+        if (!SinImportancia(mensaje))
+            qWarning("%s", qPrintable(mensaje));
     MensajesRetenidos.clear();
     QApplication::setApplicationName(QString::fromLatin1(TituloAplicacion));
     QGuiApplication::setDesktopFileName(QStringLiteral("es.veroravo.Veroravo"));

@@ -55,23 +55,28 @@ errores posible.</p>
 <ol>
 <li>Pulse el botón <span class="boton">Nueva Palabra</span>. El programa
 elige una palabra al azar.</li>
-<li>En la parte superior aparece la <b>definición</b> de la palabra, y debajo
-la palabra misma, escrita con <b>guiones</b>: un guion por cada letra que
-aún no ha descubierto.</li>
-<li>El contador <b>Letras</b> indica cuántas letras tiene la palabra, y el
-contador <b>Errores</b>, cuántos errores lleva en esta palabra.</li>
-<li>Pruebe letras con el teclado de la pantalla hasta completar la
+<li>Arriba, en el recuadro blanco, aparece la palabra escrita con
+<b>guiones</b>: un guion por cada letra que aún no ha descubierto. Debajo
+del recuadro aparece su <b>definición</b>.</li>
+<li>En el panel, el contador <b>Letras</b> indica cuántas letras tiene la
+palabra, y el contador <b>Errores</b>, cuántos errores lleva en esta
 palabra.</li>
+<li>Pruebe letras con el teclado de la pantalla, debajo del panel, hasta
+completar la palabra.</li>
+<li>Puede pedir otra palabra cuando quiera; la que deja a medias no
+cuenta.</li>
 </ol>
 <table class="nota" width="100%" cellpadding="6" cellspacing="0" border="0">
-<tr><td>Si pulsa una letra antes de pedir una palabra, aparece el aviso
+<tr><td>Si pulsa una letra antes de pedir una palabra, o al acabar una
+competición, aparece el aviso
 <i>«Primero debe pulsar el botón 'Nueva Palabra'»</i>.</td></tr>
 </table>
 <p class="volver"><a href="#inicio">Volver al contenido</a></p>
 
 <h2><a name="teclado"></a>El teclado y los errores</h2>
 <p>El teclado de la pantalla tiene 27 letras: de la A a la Z, más la Ñ.
-Haga clic en una letra para probarla:</p>
+Haga clic sobre el dibujo de una letra para probarla; un clic a su lado,
+o en su hueco, no cuenta.</p>
 <ul>
 <li>Si la letra está en la palabra, se descubren <b>todas</b> las veces que
 aparece.</li>
@@ -89,26 +94,33 @@ quedan desactivadas hasta que pida otra palabra con el botón
 <p class="volver"><a href="#inicio">Volver al contenido</a></p>
 
 <h2><a name="ayuda"></a>La opción «Ayuda» y el botón de ayuda</h2>
-<p>Si marca la casilla <b>Ayuda</b>, cada nueva palabra empieza con su
-primera letra ya descubierta. Es una buena manera de empezar cuando el juego
+<p>Si marca la casilla <b>Ayuda</b>, cada nueva palabra que pida empieza
+con su primera letra ya descubierta; la palabra que está en juego no
+cambia. Es una buena manera de empezar cuando el juego
 le resulta difícil.</p>
-<p>El botón con el signo <b>?</b> abre este documento de ayuda.</p>
+<p>El botón con el signo <b>?</b>, junto a la casilla, abre este documento
+de ayuda en una ventana aparte; mientras lo lee, el reloj de una competición
+sigue corriendo.</p>
 <p class="volver"><a href="#inicio">Volver al contenido</a></p>
 
 <h2><a name="modos"></a>Modos de juego: Standar y Competición</h2>
-<p>En la lista <b>Modo</b> puede elegir cómo jugar:</p>
+<p>En el recuadro <b>Modo</b> del panel puede elegir cómo jugar:</p>
 <ul>
 <li><b>Standar</b>: juego libre, sin reloj.</li>
 <li><b>Competición 3 Min.</b> y <b>Competición 5 Min.</b>: partida contra
 el reloj.</li>
 </ul>
-<p>En los modos de competición, el reloj se pone en marcha con la primera
-palabra nueva y descuenta el tiempo en los contadores <b>Tiempo</b>
-(minutos y segundos). Intente completar tantas palabras como pueda: solo
+<p>Un modo de competición empieza con la siguiente palabra que pida con
+el botón <span class="boton">Nueva Palabra</span>. Desde ese momento, los
+contadores <b>Tiempo</b> descuentan los minutos (a la izquierda) y los
+segundos (a la derecha) que quedan. Intente completar tantas palabras como pueda: solo
 cuentan las palabras completadas. Pedir una nueva palabra durante la
 competición no detiene el reloj, y cambiar de modo tampoco la interrumpe.</p>
 <p>Cuando se acaba el tiempo suena una fanfarria y un mensaje le muestra su
-resultado, por ejemplo: <i>«Ha conseguido 7 palabras con 12 errores»</i>.</p>
+resultado, por ejemplo: <i>«Ha conseguido 7 palabras con 12 errores»</i>.
+El recuadro de la palabra vuelve a mostrar VERORAVO, la definición se borra
+y los contadores vuelven a cero. Para jugar otra vez, pida una palabra
+nueva: si sigue elegido un modo de competición, empieza otra.</p>
 <p class="volver"><a href="#inicio">Volver al contenido</a></p>
 
 <h2><a name="salir"></a>Cómo salir</h2>
