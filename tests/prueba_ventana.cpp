@@ -787,33 +787,41 @@ private slots:
         QTRY_VERIFY(m_ventana->Sonidos->moduloCargado());
     }
 
-    // The pictures built into the program match the committed sources: each
-    // key's looks are opaque exactly where its mask is black.
+    // The pictures built into the program match the committed sources, at
+    // every resolution: each key's looks are opaque exactly where its mask
+    // is black.
     void recursos()
     {
         const char *const letras[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
                                       "NN", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
-        for (const char *letra : letras) {
-            const QString nombre = QStringLiteral("Boton%1").arg(QLatin1String(letra));
-            const QImage fuente(QStringLiteral(VERORAVO_ASSETS "/teclas/%1.png").arg(nombre));
-            const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(nombre));
-            const QWidget *tecla = m_ventana->findChild<QWidget *>(nombre);
-            const int ancho = tecla->width();
-            QCOMPARE(fuente.size(), QSize(6 * ancho, 38));
-            QCOMPARE(aspectos.size(), QSize(3 * ancho, 38));
-            for (int celda = 0; celda < 3; ++celda)
-                for (int y = 0; y < 38; ++y)
-                    for (int x = 0; x < ancho; ++x) {
-                        const bool dentro = qGray(fuente.pixel((celda + 3) * ancho + x, y)) < 128;
-                        const QRgb pixel = aspectos.pixel(celda * ancho + x, y);
-                        QVERIFY2((qAlpha(pixel) == 255) == dentro, qPrintable(nombre));
-                        if (dentro)
-                            QCOMPARE(pixel, fuente.pixel(celda * ancho + x, y) | 0xFF000000u);
-                    }
+        for (const int e : {1, 2, 3})
+            for (const char *letra : letras) {
+                const QString nombre = QStringLiteral("Boton%1").arg(QLatin1String(letra));
+                const QString sufijo = e == 1 ? QString() : QStringLiteral("@%1x").arg(e);
+                const QImage fuente(QStringLiteral(VERORAVO_ASSETS "/teclas/%1%2.png").arg(nombre, sufijo));
+                const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1%2.crudo").arg(nombre, sufijo));
+                const QWidget *tecla = m_ventana->findChild<QWidget *>(nombre);
+                const int ancho = tecla->width() * e;
+                const int alto = 38 * e;
+                QCOMPARE(fuente.size(), QSize(6 * ancho, alto));
+                QCOMPARE(aspectos.size(), QSize(3 * ancho, alto));
+                for (int celda = 0; celda < 3; ++celda)
+                    for (int y = 0; y < alto; ++y)
+                        for (int x = 0; x < ancho; ++x) {
+                            const bool dentro = qGray(fuente.pixel((celda + 3) * ancho + x, y)) < 128;
+                            const QRgb pixel = aspectos.pixel(celda * ancho + x, y);
+                            QVERIFY2((qAlpha(pixel) == 255) == dentro, qPrintable(nombre + sufijo));
+                            if (dentro)
+                                QCOMPARE(pixel, fuente.pixel(celda * ancho + x, y) | 0xFF000000u);
+                        }
+            }
+        for (const int e : {1, 2, 3}) {
+            const QString sufijo = e == 1 ? QString() : QStringLiteral("@%1x").arg(e);
+            QImage fondo(QStringLiteral(VERORAVO_ASSETS "/fondo%1.png").arg(sufijo));
+            fondo.setDevicePixelRatio(1); // an "@2x" name sets it
+            QCOMPARE(LeerImagenCruda(QStringLiteral(":/fondo%1.crudo").arg(sufijo)), fondo.convertToFormat(FormatoCrudo));
+            QCOMPARE(fondo.size(), QSize(550 * e, 450 * e));
         }
-        const QImage fondo(QStringLiteral(VERORAVO_ASSETS "/fondo.png"));
-        QCOMPARE(LeerImagenCruda(QStringLiteral(":/fondo.crudo")), fondo.convertToFormat(FormatoCrudo));
-        QCOMPARE(fondo.size(), QSize(550, 450));
         QCOMPARE(QImage(QStringLiteral(":/ayuda.png")).size(), QSize(32, 16));
         QCOMPARE(QImage(QStringLiteral(":/icono/veroravo-32.png")).size(), QSize(32, 32));
         for (const char *recurso : RecursosSonidos) {

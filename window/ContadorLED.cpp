@@ -3,18 +3,28 @@
 #include "ContadorLED.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <array>
 
 #include "Accesibilidad.h"
+#include "ImagenEscalas.h"
 
 namespace {
 
-// Segment rectangles inside one 19 x 28 character, thickness 2, in the
-// usual order a (top) b c d e f g (middle).
-constexpr QRect Segmentos[7] = {
-    QRect(5, 2, 9, 2),  QRect(14, 4, 2, 9), QRect(14, 15, 2, 9), QRect(5, 24, 9, 2),
-    QRect(3, 15, 2, 9), QRect(3, 4, 2, 9),  QRect(5, 13, 9, 2),
-};
+// The segments a (top) b c d e f g (middle), in device pixels, for a
+// character of 19 x 28 window pixels with segments 9 long and 2 thick:
+// every length rounded once, so every segment comes out the same thickness
+// whatever the ratio. At 1x: a = (5, 2, 9, 2), b = (14, 4, 2, 9)...
+std::array<QRect, 7> Segmentos(qreal escala)
+{
+    const auto redondo = [escala](int pixeles) { return qRound(pixeles * escala); };
+    const int grueso = redondo(2), largo = redondo(9);
+    const int x[] = {redondo(3), redondo(3) + grueso, redondo(3) + grueso + largo, redondo(3) + 2 * grueso + largo};
+    int y[6] = {redondo(2)};
+    for (int i = 1; i < 6; ++i)
+        y[i] = y[i - 1] + (i % 2 ? grueso : largo);
+    const auto caja = [&](int x0, int y0) { return QRect(QPoint(x[x0], y[y0]), QPoint(x[x0 + 1] - 1, y[y0 + 1] - 1)); };
+    return {caja(1, 0), caja(2, 1), caja(2, 3), caja(1, 4), caja(0, 3), caja(0, 1), caja(1, 2)};
+}
 
 int SegmentosDe(QChar c)
 {
@@ -22,19 +32,6 @@ int SegmentosDe(QChar c)
     if (c.isDigit())
         return Digitos[c.digitValue()];
     return c == QLatin1Char('-') ? 0x40 : 0;
-}
-
-const QBrush &BrochaApagada()
-{
-    static const QBrush brocha = [] {
-        QPixmap patron(2, 2);
-        patron.fill(Qt::black);
-        QPainter p(&patron);
-        p.fillRect(0, 0, 1, 1, QColor(0, 128, 0));
-        p.fillRect(1, 1, 1, 1, QColor(0, 128, 0));
-        return QBrush(patron);
-    }();
-    return brocha;
 }
 
 } // namespace
@@ -69,16 +66,35 @@ void ContadorLED::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.setBrushOrigin(0, 0);
+    const QRect destino = RectanguloEnDispositivo(p, rect());
+    if (m_imagen.size() != destino.size() || m_imagenTexto != m_texto) {
+        m_imagen = Dibujar(m_texto, destino.size(), devicePixelRatioF());
+        m_imagenTexto = m_texto;
+    }
+    DibujarEnDispositivo(p, destino.topLeft(), m_imagen, m_imagen.rect());
+}
+
+QImage ContadorLED::Dibujar(const QString &texto, const QSize &tamano, qreal escala)
+{
+    QImage imagen(tamano, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    const std::array<QRect, 7> segmentos = Segmentos(escala);
+    const int paso = qRound(AnchoCaracter * escala);
+    const QRgb encendido = qRgb(0, 255, 0), apagado = qRgb(0, 128, 0);
     for (int lugar = 0; lugar < 2; ++lugar) {
-        const int encendidos = SegmentosDe(m_texto.at(lugar));
-        const QPoint origen(lugar * AnchoCaracter, 0);
+        const int encendidos = SegmentosDe(texto.at(lugar));
         for (int s = 0; s < 7; ++s) {
-            const QRect segmento = Segmentos[s].translated(origen);
-            if (encendidos & (1 << s))
-                p.fillRect(segmento, QColor(0, 255, 0));
-            else
-                p.fillRect(segmento, BrochaApagada());
+            const QRect segmento = segmentos[std::size_t(s)].translated(lugar * paso, 0) & imagen.rect();
+            for (int y = segmento.top(); y <= segmento.bottom(); ++y) {
+                QRgb *linea = reinterpret_cast<QRgb *>(imagen.scanLine(y));
+                for (int x = segmento.left(); x <= segmento.right(); ++x)
+                    // Unlit: a checkerboard of single device pixels.
+                    if (encendidos & (1 << s))
+                        linea[x] = encendido;
+                    else if ((x + y) % 2 == 0)
+                        linea[x] = apagado;
+            }
         }
     }
+    return imagen;
 }

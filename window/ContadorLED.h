@@ -4,6 +4,7 @@
 // A two-character seven-segment counter: green on black, with the unlit
 // segments showing as a dark checkerboard.
 
+#include <QImage>
 #include <QWidget>
 
 class ContadorLED : public QWidget {
@@ -24,6 +25,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The two characters drawn in device pixels, `escala` per window pixel.
+    static QImage Dibujar(const QString &texto, const QSize &tamano, qreal escala);
+
     int m_valor = 0;
     QString m_texto;
+    QImage m_imagen; // of m_imagenTexto, at the last size painted
+    QString m_imagenTexto;
 };

@@ -3,13 +3,15 @@
 #pragma once
 // The window's background picture, drawn once, unscaled, behind every control.
 
-#include <QImage>
 #include <QWidget>
+
+#include "ImagenEscalas.h"
 
 class FondoVentana : public QWidget {
     Q_OBJECT
 public:
-    FondoVentana(const QImage &imagen, QWidget *parent = nullptr);
+    // `recurso` names the picture as ImagenEscalas does.
+    FondoVentana(const QString &recurso, QWidget *parent = nullptr);
 
 signals:
     // Once, after the first paint: the window is on screen.
@@ -19,6 +21,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_imagen;
+    ImagenEscalas m_imagen;
     bool m_pintado = false;
 };

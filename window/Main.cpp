@@ -71,7 +71,7 @@ TForm1::TForm1(const QString &carpetaPrograma, QWidget *parent)
     fuente.setPixelSize(11);
     setFont(fuente);
 
-    LMDFormFill1 = Colocar(new FondoVentana(LeerImagenCruda(QStringLiteral(":/fondo.crudo")), this), "LMDFormFill1", -8,
+    LMDFormFill1 = Colocar(new FondoVentana(QStringLiteral(":/fondo"), this), "LMDFormFill1", -8,
                            -13, 550, 450);
 
     // Each key from the keys' table, wired to its own handler. Direct
@@ -185,8 +185,8 @@ TForm1::~TForm1()
 TeclaLetra *TForm1::CrearTecla(const DatosTecla &datos)
 {
     const QString nombre = QString::fromLatin1(datos.nombre);
-    const QImage aspectos = LeerImagenCruda(QStringLiteral(":/teclas/%1.crudo").arg(nombre));
-    auto *tecla = new TeclaLetra(DesdeTexto(Texto(1, datos.letra)), aspectos, this);
+    auto *tecla = new TeclaLetra(DesdeTexto(Texto(1, datos.letra)),
+                                 ImagenEscalas(QStringLiteral(":/teclas/%1").arg(nombre), 3), this);
     tecla->setObjectName(nombre);
     tecla->move(datos.izquierda, datos.arriba);
     return tecla;

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TeclaLetra::TeclaLetra(const QString &letra, const QImage &aspectos, QWidget *parent)
+TeclaLetra::TeclaLetra(const QString &letra, const ImagenEscalas &aspectos, QWidget *parent)
     : QAbstractButton(parent)
-    , m_tamano(aspectos.width() / 3, aspectos.height())
+    , m_tamano(aspectos.TamanoCelda())
     , m_aspectos(aspectos)
 {
     setText(letra);
@@ -17,7 +17,7 @@ TeclaLetra::TeclaLetra(const QString &letra, const QImage &aspectos, QWidget *pa
 
 bool TeclaLetra::hitButton(const QPoint &pos) const
 {
-    return rect().contains(pos) && qAlpha(m_aspectos.pixel(pos)) >= 128;
+    return rect().contains(pos) && qAlpha(m_aspectos.Base().pixel(pos)) >= 128;
 }
 
 void TeclaLetra::paintEvent(QPaintEvent *)
@@ -26,8 +26,10 @@ void TeclaLetra::paintEvent(QPaintEvent *)
                             : isDown()   ? Aspecto::Pulsado
                                          : Aspecto::Normal;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_aspectos,
-                QRect(QPoint(static_cast<int>(aspecto) * m_tamano.width(), 0), m_tamano));
+    const QRect destino = RectanguloEnDispositivo(p, rect());
+    const QImage &aspectos = m_aspectos.ParaCelda(destino.size());
+    DibujarEnDispositivo(p, destino.topLeft(), aspectos,
+                         QRect(QPoint(static_cast<int>(aspecto) * destino.width(), 0), destino.size()));
 
     QRect caja = rect();
     if (aspecto == Aspecto::Pulsado)

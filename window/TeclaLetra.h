@@ -6,13 +6,14 @@
 // letter's shape.
 
 #include <QAbstractButton>
-#include <QImage>
+
+#include "ImagenEscalas.h"
 
 class TeclaLetra : public QAbstractButton {
     Q_OBJECT
 public:
-    // `aspectos` is 3 cells wide; the key takes the size of one cell.
-    TeclaLetra(const QString &letra, const QImage &aspectos, QWidget *parent = nullptr);
+    // `aspectos` has 3 cells; the key takes the size of one cell at 1x.
+    TeclaLetra(const QString &letra, const ImagenEscalas &aspectos, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return m_tamano; }
 
@@ -33,6 +34,6 @@ private:
     enum class Aspecto { Normal = 0, Pulsado = 1, Desactivado = 2 };
 
     QSize m_tamano;
-    QImage m_aspectos; // a press counts where the normal look is opaque
+    ImagenEscalas m_aspectos; // a press counts where the normal look is opaque at 1x
     bool m_pulsadaEnLaForma = false;
 };

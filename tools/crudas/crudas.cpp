@@ -7,7 +7,6 @@
 //                                       out by its mask (cells 4 to 6)
 
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 #include "ImagenCruda.h"
@@ -17,15 +16,16 @@ namespace {
 QImage Tecla(const QImage &tira)
 {
     const int ancho = tira.width() / 6;
+    const QImage colores = tira.convertToFormat(QImage::Format_RGB32);
     QImage resultado(3 * ancho, tira.height(), FormatoCrudo);
-    QPainter pintor(&resultado);
-    pintor.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int i = 0; i < 3; ++i) {
-        QImage alfa = tira.copy((i + 3) * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_Grayscale8);
-        alfa.invertPixels(); // black inside the shape becomes opaque
-        QImage celda = tira.copy(i * ancho, 0, ancho, tira.height()).convertToFormat(QImage::Format_ARGB32);
-        celda.setAlphaChannel(alfa);
-        pintor.drawImage(i * ancho, 0, celda);
+    resultado.fill(Qt::transparent);
+    for (int y = 0; y < tira.height(); ++y) {
+        const QRgb *origen = reinterpret_cast<const QRgb *>(colores.constScanLine(y));
+        QRgb *destino = reinterpret_cast<QRgb *>(resultado.scanLine(y));
+        // Black inside the shape, in the mask three cells further on.
+        for (int x = 0; x < 3 * ancho; ++x)
+            if (qGray(origen[x + 3 * ancho]) < 128)
+                destino[x] = origen[x] | 0xFF000000u;
     }
     return resultado;
 }

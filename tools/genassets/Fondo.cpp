@@ -4,6 +4,7 @@
 #include "Fondo.h"
 
 #include "Comun.h"
+#include "Escalas.h"
 #include "Paleta.h"
 
 #include <algorithm>
@@ -159,5 +160,7 @@ QImage DibujarFondo(const Bandeja &bandeja, int escala)
 
 void GenerarFondo(const QDir &destino)
 {
-    GuardarPng(AIndexada(DibujarFondo(), 256, true), destino.filePath(QStringLiteral("fondo.png")));
+    for (int escala : EscalasImagenes)
+        GuardarPng(AIndexada(DibujarFondo(BandejaTeclado, escala), 256, true),
+                   destino.filePath(QStringLiteral("fondo%1.png").arg(SufijoEscala(escala))));
 }

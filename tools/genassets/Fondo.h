@@ -15,8 +15,9 @@ struct Bandeja {
 };
 
 // Behind the keyboard: its frame on the window, plus the picture's offset
-// (8, 13) on the window.
-inline constexpr Bandeja BandejaTeclado{47 + 8, 237 + 13, 484 + 8, 409 + 13, 18.0};
+// (8, 13) on the window. Its top edge clears the control panel, which ends
+// at 241, and stays above the first row of keys at 248.
+inline constexpr Bandeja BandejaTeclado{47 + 8, 244 + 13, 484 + 8, 409 + 13, 18.0};
 
 // Drawn at `escala` device pixels per pixel of the window.
 QImage DibujarFondo(const Bandeja &bandeja = BandejaTeclado, int escala = 1);

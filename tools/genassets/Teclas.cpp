@@ -9,6 +9,7 @@
 #include "Comun.h"
 #include "Dibujo.h"
 #include "Distancia.h"
+#include "Escalas.h"
 #include "Paleta.h"
 
 #include <QPainter>
@@ -229,10 +230,14 @@ Color ColorPixel(const Relieve &relieve, Aspecto aspecto, int x, int y)
     return {r / n, g / n, b / n};
 }
 
-bool EnElContorno(const Mascara &mascara, int x, int y)
+// Within `grosor` device pixels of the outside, along a row or a column.
+bool EnElContorno(const Mascara &mascara, int x, int y, int grosor)
 {
-    return !mascara.Dentro(x - 1, y) || !mascara.Dentro(x + 1, y) || !mascara.Dentro(x, y - 1) ||
-           !mascara.Dentro(x, y + 1);
+    for (int d = 1; d <= grosor; ++d)
+        if (!mascara.Dentro(x - d, y) || !mascara.Dentro(x + d, y) || !mascara.Dentro(x, y - d) ||
+            !mascara.Dentro(x, y + d))
+            return true;
+    return false;
 }
 
 void PintarCelda(TiraTecla &tira, const Relieve &relieve, const Mascara &mascara, int celda)
@@ -243,8 +248,8 @@ void PintarCelda(TiraTecla &tira, const Relieve &relieve, const Mascara &mascara
             if (!mascara.Dentro(x, y))
                 continue;
             Color c = ColorPixel(relieve, aspecto, x, y);
-            // Flat, with a one-pixel darker outline so the shape reads.
-            if (aspecto == Aspecto::Inactiva && EnElContorno(mascara, x, y))
+            // Flat, with a darker outline one window pixel wide so the shape reads.
+            if (aspecto == Aspecto::Inactiva && EnElContorno(mascara, x, y, int(relieve.escala)))
                 c = ColorHex(0x9a9b98);
             const int columna = celda * mascara.ancho + x;
             tira.imagen.setPixel(columna, y, AQRgb(c));
@@ -278,13 +283,15 @@ TiraTecla DibujarTecla(const QRawFont &fuente, const DatosTecla &tecla, int esca
 
 void GenerarTeclas(const QRawFont &fuente, const QDir &destino)
 {
-    for (const DatosTecla &tecla : Teclado) {
-        const TiraTecla tira = DibujarTecla(fuente, tecla);
-        // Black and white come first and are exact; only the letter faces
-        // are dithered, each cell on its own.
-        const std::vector<QRgb> paleta =
-            ConstruirPaleta(PixelesDe(tira.imagen), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        GuardarPng(Cuantizar(tira.imagen, paleta, true, &tira.regiones),
-                   destino.filePath(QStringLiteral("teclas/%1.png").arg(QString::fromLatin1(tecla.nombre))));
-    }
+    for (const DatosTecla &tecla : Teclado)
+        for (int escala : EscalasImagenes) {
+            const TiraTecla tira = DibujarTecla(fuente, tecla, escala);
+            // Black and white come first and are exact; only the letter faces
+            // are dithered, each cell on its own.
+            const std::vector<QRgb> paleta =
+                ConstruirPaleta(PixelesDe(tira.imagen), 256, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            GuardarPng(Cuantizar(tira.imagen, paleta, true, &tira.regiones),
+                       destino.filePath(QStringLiteral("teclas/%1%2.png")
+                                            .arg(QString::fromLatin1(tecla.nombre), SufijoEscala(escala))));
+        }
 }
