@@ -59,6 +59,7 @@ constexpr std::pair<const char *, const char *> Dobletes[] = {
     {"puerta", "port"},     {"puerto", "port"},    {"cuento", "cont"},   {"cuenta", "cont"},
     {"nuevo", "nov"},       {"muela", "mol"},      {"bueno", "bon"},     {"fiesta", "fest"},
     {"tiempo", "tempor"},   {"siete", "sept"},     {"diez", "dec"},      {"cien", "cent"},
+    {"fuego", "hogu"},      {"rueda", "rulet"},
 };
 
 // Endings that many unrelated words share: «mente» is no hint of PENSAMIENTO.
