@@ -68,6 +68,7 @@ private slots:
         fila("doblete mover", "MOTOR", "Máquina que produce movimiento.", "movimiento");
         fila("doblete calcio", "CALIZA", "Roca rica en calcio.", "calcio");
         fila("doblete fuego", "HOGUERA", "Montón de leña ardiendo al aire libre, con un fuego alto.", "fuego");
+        fila("doblete rueda", "RULETA", "Juego de casino con una rueda que gira.", "rueda");
         fila("sufijo comun", "PENSAMIENTO", "Lo que pasa por la mente.", "");
         fila("raiz corta ajena", "VENA", "Vaso que devuelve la sangre al corazón; ven a verla.", "");
         fila("comienzo parecido", "SONRISA", "Gesto alegre de la boca, sin sonido.", "");
